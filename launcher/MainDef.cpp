@@ -1,0 +1,4 @@
+#include "launcher/MainDef.h"
+
+AppInfoType MainDef::appInfoType = AppInfoType::NotEncoding;
+bool MainDef::offline = false;
