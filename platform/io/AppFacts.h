@@ -1,0 +1,53 @@
+#pragma once
+// Facts of the application, as the host sets them: its folders, the in-package address of
+// the streaming assets, reachability, identity, and the two requests an app can make of its
+// platform (open a URL, quit), which are recorded for the host loop and tests.
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+enum class InternetReachability { NotReachable, ViaCarrier, ViaLocalArea };
+
+class AppFacts {
+public:
+    // The app's writable folder (no trailing slash).
+    static const std::string& PersistentDataPath();
+    // In-package address of the streaming assets, containing "!/assets"
+    // ("jar:file:///path/to/package!/assets"). Defaults to that form of PackagePath().
+    static std::string StreamingAssetsPath();
+    // The package folder on disk; its "assets" subfolder holds the streaming assets.
+    static const std::string& PackagePath();
+    // Folder tree of the engine resources (see Resources).
+    static const std::string& ResourcesRoot();
+    static InternetReachability Reachability();
+
+    static const std::string& BuildGuid();
+    static const std::string& InstallerName();
+    static const std::string& Identifier();
+    static const std::string& ProductName();
+
+    // Recorded in order; the host prints them.
+    static void OpenURL(const std::string& url);
+    static const std::vector<std::string>& OpenedUrls();
+    // Sets the quit-requested flag that the host loop reads.
+    static void Quit();
+    static bool QuitRequested();
+
+    // ---- Set by the host and tests.
+    static void SetPersistentDataPath(std::string path);
+    static void SetStreamingAssetsPath(std::string address);  // empty: derived from PackagePath
+    static void SetPackagePath(std::string path);
+    static void SetResourcesRoot(std::string path);
+    static void SetReachability(InternetReachability reachability);
+    static void SetBuildGuid(std::string value);
+    static void SetInstallerName(std::string value);
+    static void SetIdentifier(std::string value);
+    static void SetProductName(std::string value);
+    // Test only: every fact back to its default (empty paths, reachable via local area, no
+    // URLs opened, no quit requested).
+    static void ResetForTest();
+};
+
+}  // namespace engine
