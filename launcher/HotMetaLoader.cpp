@@ -1,0 +1,9 @@
+#include "launcher/HotMetaLoader.h"
+
+#include "foundation/TDebug.h"
+
+void HotMetaLoader::Load(std::function<void()> onLoadSuc) {
+    _onLoadSuc = std::move(onLoadSuc);
+    // The download steps of this loader are not in the shell yet: the chain stops here.
+    TDebug::LogWarning("HotMetaLoader: not available in this build; the start-up stops here");
+}

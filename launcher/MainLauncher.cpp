@@ -1,0 +1,33 @@
+#include "launcher/MainLauncher.h"
+
+#include "launcher/MainDef.h"
+#include "launcher/PlatformUtils.h"
+#include "platform/core/SceneObject.h"
+
+bool MainLauncher::_isHaveLoadHot = false;
+
+void MainLauncher::OnCreate() {
+    Init();
+    // The loading window is opened here once it exists in the shell (Window_PreloadBar::GetOrCreate).
+}
+
+void MainLauncher::Init() {
+    MainDef::appInfoType = _appInfoType;
+    MainDef::offline = _offline;
+    _hotLaunchAgent = engine::MakeHandle(Owner().AddComponent<HotLaunchAgent>());
+    if (PlatformUtils::EnviormentTy() != EnviormentType::Editor) _hotLoadMode = HotLoadMode::HybridLoadFromRemote;
+    // ZIP entry names are read as UTF-8 (set here once the unpacker is in the shell).
+}
+
+void MainLauncher::OnStart() {
+    if (_isHaveLoadHot) return;
+    LaunchHot();
+    _isHaveLoadHot = true;
+}
+
+void MainLauncher::LaunchHot() {
+    if (!_hotLaunchAgent) return;
+    _hotLaunchAgent->_loadMode = _hotLoadMode;
+    _hotLaunchAgent->Init();
+    _hotLaunchAgent->LoadHot();
+}
