@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "foundation/Crypto.h"
+#include "fixtures/ScopedTempDir.h"
 
 namespace {
 
@@ -29,37 +29,24 @@ TEST(MD5UtilsTest, MDEncodeHashesUtf16LittleEndianBytes) {
 
 class MD5UtilsFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("md5utils-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
-    std::string Write(const std::string& name, const std::string& bytes) {
-        const auto path = dir_ / name;
-        std::ofstream(path, std::ios::binary) << bytes;
-        return path.string();
-    }
-    std::filesystem::path dir_;
+    ScopedTempDir dir_{"md5utils"};
 };
 
 TEST_F(MD5UtilsFileTest, FileLengthAndDigest) {
     const std::string bytes("abc\0def", 7);
-    const std::string file = Write("f.bin", bytes);
+    const std::string file = dir_.Write("f.bin", bytes);
     EXPECT_EQ(MD5Utils::GetFileLength(file), 7);
     EXPECT_EQ(MD5Utils::MD5File(file), crypto::ToHexLower(crypto::Md5(bytes)));
-    EXPECT_EQ(MD5Utils::MD5File(Write("empty", "")), "d41d8cd98f00b204e9800998ecf8427e");
+    EXPECT_EQ(MD5Utils::MD5File(dir_.Write("empty", "")), "d41d8cd98f00b204e9800998ecf8427e");
 }
 
 TEST_F(MD5UtilsFileTest, MissingFileOrFolderGivesZeroAndNoDigest) {
-    EXPECT_EQ(MD5Utils::GetFileLength((dir_ / "missing").string()), 0);
-    EXPECT_EQ(MD5Utils::GetFileLength(dir_.string()), 0);
-    EXPECT_EQ(MD5Utils::MD5File((dir_ / "missing").string()), "");
-    EXPECT_EQ(MD5Utils::MD5File(dir_.string()), "");
-    MD5Utils::CheckAndCreateVersion((dir_ / "v").string());
-    EXPECT_FALSE(std::filesystem::exists(dir_ / "v"));
+    EXPECT_EQ(MD5Utils::GetFileLength(dir_ / "missing"), 0);
+    EXPECT_EQ(MD5Utils::GetFileLength(dir_.Path().string()), 0);
+    EXPECT_EQ(MD5Utils::MD5File(dir_ / "missing"), "");
+    EXPECT_EQ(MD5Utils::MD5File(dir_.Path().string()), "");
+    MD5Utils::CheckAndCreateVersion(dir_ / "v");
+    EXPECT_FALSE(std::filesystem::exists(dir_.Path() / "v"));
 }
 
 }  // namespace
