@@ -1,0 +1,178 @@
+#include "platform/net/WebRequest.h"
+
+#include <cerrno>
+#include <iconv.h>
+
+#include <algorithm>
+#include <cctype>
+#include <curl/curl.h>
+
+#include "platform/net/HttpClient.h"
+
+namespace engine {
+
+namespace {
+
+bool EqualsNoCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+std::string_view Trim(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r' || s.back() == '\n'))
+        s.remove_suffix(1);
+    return s;
+}
+
+// The charset parameter of a Content-Type value, "" when none.
+std::string CharsetOf(std::string_view contentType) {
+    std::size_t pos = contentType.find(';');
+    while (pos != std::string_view::npos) {
+        std::string_view rest = contentType.substr(pos + 1);
+        const std::size_t next = rest.find(';');
+        std::string_view param = Trim(rest.substr(0, next));
+        const std::size_t eq = param.find('=');
+        if (eq != std::string_view::npos && EqualsNoCase(Trim(param.substr(0, eq)), "charset")) {
+            std::string_view value = Trim(param.substr(eq + 1));
+            if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
+            return std::string(value);
+        }
+        pos = next == std::string_view::npos ? next : pos + 1 + next;
+    }
+    return {};
+}
+
+constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
+
+// Converts with iconv; every byte it cannot convert becomes U+FFFD. False when the charset
+// is unknown to this machine.
+bool Convert(std::span<const std::uint8_t> bytes, const std::string& charset, std::string& out) {
+    iconv_t cd = iconv_open("UTF-8", charset.c_str());
+    if (cd == reinterpret_cast<iconv_t>(-1)) return false;
+    out.clear();
+    char* in = const_cast<char*>(reinterpret_cast<const char*>(bytes.data()));
+    std::size_t inLeft = bytes.size();
+    std::string chunk(4096, '\0');
+    while (inLeft > 0) {
+        char* dst = chunk.data();
+        std::size_t dstLeft = chunk.size();
+        const std::size_t rc = iconv(cd, &in, &inLeft, &dst, &dstLeft);
+        out.append(chunk.data(), chunk.size() - dstLeft);
+        if (rc != static_cast<std::size_t>(-1)) break;
+        if (errno == E2BIG) continue;
+        out.append(kReplacement);
+        if (errno == EINVAL) break;  // cut inside a character at the end
+        ++in;                        // EILSEQ: skip the byte that cannot start a character
+        --inLeft;
+        iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    }
+    iconv_close(cd);
+    return true;
+}
+
+}  // namespace
+
+std::string DecodeHttpText(std::span<const std::uint8_t> bytes, std::string_view contentType) {
+    std::string charset = CharsetOf(contentType);
+    std::string out;
+    if (charset.empty() || !Convert(bytes, charset, out)) Convert(bytes, "UTF-8", out);
+    if (out.starts_with("\xEF\xBB\xBF")) out.erase(0, 3);
+    return out;
+}
+
+WebRequest::WebRequest(std::string url) : url_(std::move(url)) {}
+
+WebRequest::~WebRequest() {
+    // The client holds a reference while the request is in flight, so it is detached here.
+    if (easy_) curl_easy_cleanup(static_cast<CURL*>(easy_));
+}
+
+std::string WebRequest::Text() const { return DecodeHttpText(body_, ResponseHeader("Content-Type")); }
+
+std::string WebRequest::ResponseHeader(std::string_view name) const {
+    for (auto it = headers_.rbegin(); it != headers_.rend(); ++it)
+        if (EqualsNoCase(it->first, name)) return it->second;
+    return {};
+}
+
+void WebRequest::Abort() {
+    if (done_) return;
+    Fail("Request aborted");
+}
+
+void WebRequest::OnCompleted(std::function<void(WebRequest&)> callback) {
+    if (!callback) return;
+    if (done_) {
+        callback(*this);
+        return;
+    }
+    callbacks_.push_back(std::move(callback));
+}
+
+void WebRequest::Fail(std::string error) {
+    networkError_ = true;
+    httpError_ = false;
+    error_ = std::move(error);
+    Finish();
+}
+
+void WebRequest::Finish() {
+    // Detaching first may drop the client's reference; keep the request alive meanwhile.
+    if (client_) client_->Detach(*this);
+    done_ = true;
+    auto callbacks = std::move(callbacks_);
+    callbacks_.clear();
+    for (auto& callback : callbacks) callback(*this);
+}
+
+void WebRequest::Conclude(int curlCode) {
+    CURL* easy = static_cast<CURL*>(easy_);
+    long code = 0;
+    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &code);
+    responseCode_ = code;
+    if (!failure_.empty()) {
+        Fail(std::move(failure_));
+        return;
+    }
+    if (curlCode != CURLE_OK) {
+        std::string text = curlError_[0] != '\0' ? std::string(curlError_.data())
+                                                 : std::string(curl_easy_strerror(static_cast<CURLcode>(curlCode)));
+        Fail(text);
+        return;
+    }
+    if (code >= 400) {
+        httpError_ = true;
+        error_ = statusLine_.empty() ? "HTTP " + std::to_string(code) : statusLine_;
+    }
+    Finish();
+}
+
+std::size_t WebRequest::OnBody(char* data, std::size_t size, std::size_t count, void* self) {
+    auto& request = *static_cast<WebRequest*>(self);
+    const std::size_t n = size * count;
+    if (request.body_.size() + n > request.maxBodyBytes_) {
+        request.failure_ = "Response body exceeds the size cap of " + std::to_string(request.maxBodyBytes_) + " bytes";
+        return CURL_WRITEFUNC_ERROR;
+    }
+    request.body_.insert(request.body_.end(), data, data + n);
+    return n;
+}
+
+std::size_t WebRequest::OnHeader(char* data, std::size_t size, std::size_t count, void* self) {
+    auto& request = *static_cast<WebRequest*>(self);
+    const std::size_t n = size * count;
+    const std::string_view line = Trim(std::string_view(data, n));
+    if (line.starts_with("HTTP/")) {
+        // A new response begins (after a redirect or an interim answer): forget the last.
+        request.statusLine_ = std::string(line);
+        request.headers_.clear();
+        request.body_.clear();
+    } else if (const std::size_t colon = line.find(':'); colon != std::string_view::npos) {
+        request.headers_.emplace_back(std::string(Trim(line.substr(0, colon))), std::string(Trim(line.substr(colon + 1))));
+    }
+    return n;
+}
+
+}  // namespace engine

@@ -1,0 +1,92 @@
+#pragma once
+// One HTTP GET and its outcome: the body as bytes and as text, the status, the error text
+// and the two error flags. Made by HttpClient, completed on the main thread while the
+// client is stepped; the caller keeps it alive with its shared pointer.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class HttpClient;
+
+class WebRequest {
+public:
+    WebRequest(const WebRequest&) = delete;
+    WebRequest& operator=(const WebRequest&) = delete;
+    ~WebRequest();
+
+    const std::string& Url() const { return url_; }
+
+    // True once the request ended, one way or another; the fields below are final then.
+    bool IsDone() const { return done_; }
+    // The server answered with a status of 400 or above (the body is kept).
+    bool IsHttpError() const { return httpError_; }
+    // No complete answer: refused or dropped connection, timeout, bad address, a body over
+    // the size cap, an abort.
+    bool IsNetworkError() const { return networkError_; }
+    // Empty on success; never empty when either flag is set. For an HTTP error it is the
+    // status line ("HTTP/1.1 404 Not Found").
+    const std::string& Error() const { return error_; }
+    // The final status code, 0 when no answer came.
+    long ResponseCode() const { return responseCode_; }
+
+    // The body as received (after redirects), empty when nothing came.
+    std::span<const std::uint8_t> Bytes() const { return body_; }
+    // Moves the body out (Bytes() is empty afterwards); for callers that change it in place.
+    std::vector<std::uint8_t> TakeBytes() { return std::move(body_); }
+    // The body decoded as text: by the charset the Content-Type names, UTF-8 when it names
+    // none or one this machine cannot decode. Undecodable bytes become U+FFFD and a leading
+    // byte-order mark is dropped, so the result is always well-formed UTF-8.
+    std::string Text() const;
+    // The last value of a response header (case-insensitive name), "" when absent.
+    std::string ResponseHeader(std::string_view name) const;
+
+    // Ends a request still in flight as a network error "Request aborted"; its completion
+    // callbacks run at once. Does nothing once done.
+    void Abort();
+
+    // Runs callback on the main thread when the request ends (at once, inside this call,
+    // when it already ended). Callbacks run in the order they were added.
+    void OnCompleted(std::function<void(WebRequest&)> callback);
+
+private:
+    friend class HttpClient;
+
+    explicit WebRequest(std::string url);
+    // Sets the outcome from a finished transfer (curlCode is a CURLcode).
+    void Conclude(int curlCode);
+    void Fail(std::string error);  // ends as a network error
+    void Finish();                 // marks done and runs the callbacks
+    static std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* self);
+    static std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* self);
+
+    std::string url_;
+    bool done_ = false;
+    bool httpError_ = false;
+    bool networkError_ = false;
+    std::string error_;
+    long responseCode_ = 0;
+    std::vector<std::uint8_t> body_;
+    std::vector<std::pair<std::string, std::string>> headers_;  // of the final response
+    std::string statusLine_;
+    std::vector<std::function<void(WebRequest&)>> callbacks_;
+
+    // The transfer, while in flight.
+    void* easy_ = nullptr;          // the libcurl easy handle
+    HttpClient* client_ = nullptr;  // the client stepping it
+    std::uint64_t maxBodyBytes_ = 0;
+    std::string failure_;           // our own reason to stop the transfer (size cap)
+    std::array<char, 256> curlError_{};  // libcurl's detailed error text
+};
+
+// Decodes text bytes by the charset of a Content-Type value (see WebRequest::Text).
+std::string DecodeHttpText(std::span<const std::uint8_t> bytes, std::string_view contentType);
+
+}  // namespace engine

@@ -1,0 +1,231 @@
+#include "platform/net/HttpClient.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "fixtures/ContentServer.h"
+
+using namespace std::chrono_literals;
+using engine::HttpClient;
+using engine::HttpSettings;
+using engine::WebRequest;
+
+namespace {
+
+// Steps the client the way the frame loop does until the request ends (or 10 s pass).
+void StepUntilDone(HttpClient& client, const WebRequest& request) {
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (!request.IsDone() && std::chrono::steady_clock::now() < deadline) {
+        client.Step();
+        std::this_thread::sleep_for(1ms);
+    }
+    ASSERT_TRUE(request.IsDone()) << request.Url();
+}
+
+std::string BodyOf(const WebRequest& request) {
+    auto bytes = request.Bytes();
+    return std::string(bytes.begin(), bytes.end());
+}
+
+class HttpClientTest : public ::testing::Test {
+protected:
+    ContentServer server;
+    HttpClient client;
+};
+
+TEST_F(HttpClientTest, GetsBodyAsBytesAndTextAndSendsTheQuery) {
+    const std::string binary("\x00\x01\xFFz", 4);
+    server.Put("/a/b.bytes", binary);
+    server.Put("/a/AppInfo.html", "{\"Version\":\"1.0.3\"}");
+
+    auto bin = client.Get(server.Url("/a/b.bytes"));
+    auto html = client.Get(server.Url("/a/AppInfo.html?638000000000"));
+    StepUntilDone(client, *bin);
+    StepUntilDone(client, *html);
+
+    EXPECT_FALSE(bin->IsHttpError() || bin->IsNetworkError()) << bin->Error();
+    EXPECT_EQ(bin->Error(), "");
+    EXPECT_EQ(bin->ResponseCode(), 200);
+    EXPECT_EQ(BodyOf(*bin), binary);
+    EXPECT_EQ(html->Text(), "{\"Version\":\"1.0.3\"}");
+    EXPECT_EQ(html->ResponseHeader("content-type"), "text/html");
+
+    auto requests = server.Requests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[1].path, "/a/AppInfo.html");
+    EXPECT_TRUE(requests[1].hasQuery);
+    EXPECT_EQ(requests[1].query, "638000000000");
+    EXPECT_FALSE(requests[0].hasQuery);
+    EXPECT_EQ(client.InFlight(), 0u);
+}
+
+TEST_F(HttpClientTest, FaultsSetTheFlagsAndAnErrorText) {
+    struct Case {
+        const char* name;
+        ContentServer::Fault fault;
+        bool httpError;
+        bool networkError;
+        long code;
+        const char* error;  // expected exactly, or nullptr for "any non-empty text"
+    };
+    const Case cases[] = {
+        {"404", ContentServer::Fault::NotFound(), true, false, 404, "HTTP/1.1 404 Not Found"},
+        {"500", ContentServer::Fault::ServerError(), true, false, 500, "HTTP/1.1 500 Internal Server Error"},
+        {"drop", ContentServer::Fault::DropConnection(), false, true, 200, nullptr},
+        {"wrong body", ContentServer::Fault::WrongBody("nonsense"), false, false, 200, ""},
+    };
+    server.Put("/f", "the real content");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.Fail("/f", c.fault);
+        auto request = client.Get(server.Url("/f"));
+        StepUntilDone(client, *request);
+        EXPECT_EQ(request->IsHttpError(), c.httpError);
+        EXPECT_EQ(request->IsNetworkError(), c.networkError);
+        EXPECT_EQ(request->ResponseCode(), c.code);
+        if (c.error) {
+            EXPECT_EQ(request->Error(), c.error);
+        } else {
+            EXPECT_NE(request->Error(), "");
+        }
+        if (c.fault.kind == ContentServer::Fault::Kind::WrongBody) {
+            EXPECT_EQ(request->Text(), "nonsense");
+        }
+        if (c.httpError) {
+            EXPECT_FALSE(request->Bytes().empty()) << "the error body is kept";
+        }
+    }
+}
+
+TEST_F(HttpClientTest, MissingFileIs404AndRefusedConnectionIsANetworkError) {
+    auto missing = client.Get(server.Url("/nothing/here"));
+    StepUntilDone(client, *missing);
+    EXPECT_TRUE(missing->IsHttpError());
+    EXPECT_EQ(missing->ResponseCode(), 404);
+
+    int closedPort = 0;
+    {
+        ContentServer gone;
+        closedPort = gone.Port();
+    }
+    auto refused = client.Get("http://127.0.0.1:" + std::to_string(closedPort) + "/x");
+    StepUntilDone(client, *refused);
+    EXPECT_TRUE(refused->IsNetworkError());
+    EXPECT_FALSE(refused->IsHttpError());
+    EXPECT_EQ(refused->ResponseCode(), 0);
+    EXPECT_NE(refused->Error(), "");
+}
+
+TEST_F(HttpClientTest, OverallTimeoutEndsASlowAnswerAndWithoutItTheAnswerArrives) {
+    server.Put("/slow", "late");
+    server.Fail("/slow", ContentServer::Fault::Slow(400ms));
+
+    HttpClient patient;
+    auto late = patient.Get(server.Url("/slow"));
+
+    client.SetSettings(HttpSettings{.connectTimeout = 1000ms, .overallTimeout = 100ms});
+    auto cut = client.Get(server.Url("/slow"));
+    StepUntilDone(client, *cut);
+    EXPECT_TRUE(cut->IsNetworkError());
+    EXPECT_NE(cut->Error().find("imed out"), std::string::npos) << cut->Error();
+
+    StepUntilDone(patient, *late);
+    EXPECT_FALSE(late->IsNetworkError()) << late->Error();
+    EXPECT_EQ(BodyOf(*late), "late");
+}
+
+TEST_F(HttpClientTest, BodyOverTheSizeCapFails) {
+    server.Put("/big", std::string(1000, 'x'));
+    server.Put("/small", std::string(100, 'x'));
+    client.SetSettings(HttpSettings{.maxBodyBytes = 500});
+    auto big = client.Get(server.Url("/big"));
+    auto small = client.Get(server.Url("/small"));
+    StepUntilDone(client, *big);
+    StepUntilDone(client, *small);
+    EXPECT_TRUE(big->IsNetworkError());
+    EXPECT_NE(big->Error(), "");
+    EXPECT_TRUE(big->Bytes().empty() || big->Bytes().size() <= 500);
+    EXPECT_FALSE(small->IsNetworkError()) << small->Error();
+    EXPECT_EQ(small->Bytes().size(), 100u);
+}
+
+TEST_F(HttpClientTest, OnlyHttpAddressesAreFetched) {
+    auto file = client.Get("file:///etc/hostname");
+    StepUntilDone(client, *file);
+    EXPECT_TRUE(file->IsNetworkError());
+    EXPECT_TRUE(file->Bytes().empty());
+    EXPECT_NE(file->Error(), "");
+}
+
+TEST_F(HttpClientTest, CallbacksRunOnlyInsideStepOrAbort) {
+    server.Put("/x", "1");
+    int calls = 0;
+    auto request = client.Get(server.Url("/x"));
+    request->OnCompleted([&](WebRequest&) { ++calls; });
+    std::this_thread::sleep_for(50ms);
+    EXPECT_EQ(calls, 0) << "nothing advances between steps";
+    EXPECT_FALSE(request->IsDone());
+    StepUntilDone(client, *request);
+    EXPECT_EQ(calls, 1);
+    request->OnCompleted([&](WebRequest&) { ++calls; });
+    EXPECT_EQ(calls, 2) << "a callback added after the end runs at once";
+
+    // A callback may start the next request from inside Step.
+    std::shared_ptr<WebRequest> next;
+    auto first = client.Get(server.Url("/x"));
+    first->OnCompleted([&](WebRequest&) { next = client.Get(server.Url("/x")); });
+    StepUntilDone(client, *first);
+    ASSERT_TRUE(next);
+    StepUntilDone(client, *next);
+    EXPECT_EQ(BodyOf(*next), "1");
+}
+
+TEST_F(HttpClientTest, AbortAndClientTeardownEndRequestsAsNetworkErrors) {
+    server.Put("/slow", "late");
+    server.Fail("/slow", ContentServer::Fault::Slow(2000ms));
+    auto aborted = client.Get(server.Url("/slow"));
+    client.Step();
+    bool called = false;
+    aborted->OnCompleted([&](WebRequest& r) { called = r.IsNetworkError(); });
+    aborted->Abort();
+    EXPECT_TRUE(called);
+    EXPECT_EQ(aborted->Error(), "Request aborted");
+    EXPECT_EQ(client.InFlight(), 0u);
+
+    std::shared_ptr<WebRequest> orphan;
+    {
+        HttpClient shortLived;
+        orphan = shortLived.Get(server.Url("/slow"));
+        shortLived.Step();
+    }
+    EXPECT_TRUE(orphan->IsDone());
+    EXPECT_TRUE(orphan->IsNetworkError());
+}
+
+TEST(HttpTextTest, DecodesByTheNamedCharset) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* contentType;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"no charset is UTF-8", "\xE4\xB8\xAD", "text/html", "\xE4\xB8\xAD"},
+        {"latin-1", "caf\xE9", "text/plain; charset=ISO-8859-1", "caf\xC3\xA9"},
+        {"quoted gbk", "\xD6\xD0", "text/html; charset=\"GBK\"", "\xE4\xB8\xAD"},
+        {"bad UTF-8 bytes", "a\xFF" "b", "text/plain; charset=utf-8", "a\xEF\xBF\xBD" "b"},
+        {"cut at the end", "a\xE4\xB8", "text/plain", "a\xEF\xBF\xBD"},
+        {"BOM dropped", "\xEF\xBB\xBF{}", "application/json", "{}"},
+        {"unknown charset falls back to UTF-8", "ok\xE4\xB8\xAD", "text/plain; charset=no-such-set", "ok\xE4\xB8\xAD"},
+        {"other parameters first", "caf\xE9", "text/plain; format=flowed; Charset=latin1", "caf\xC3\xA9"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::uint8_t> bytes(c.bytes.begin(), c.bytes.end());
+        EXPECT_EQ(engine::DecodeHttpText(bytes, c.contentType), c.text);
+    }
+}
+
+}  // namespace
