@@ -93,6 +93,7 @@ protected:
 private:
     friend class SceneObject;
     friend class World;
+    friend class Behaviour;
 
     SceneObject* owner_ = nullptr;
     bool created_ = false;          // OnCreate has run

@@ -17,6 +17,7 @@
 #include <exception>
 #include <memory>
 #include <type_traits>
+#include <utility>
 #include <variant>
 
 #include "platform/core/AsyncOperation.h"
@@ -128,6 +129,7 @@ private:
     friend class Behaviour;
     friend class World;
     friend struct Routine::promise_type;
+    friend std::weak_ptr<RoutineState> detail::StartNested(RoutineState&, Routine);
     explicit RoutineHandle(std::weak_ptr<RoutineState> state) : state_(std::move(state)) {}
     std::weak_ptr<RoutineState> state_;
 };

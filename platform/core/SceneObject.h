@@ -131,6 +131,7 @@ private:
     bool activeSelf_ = true;
     bool isTemplate_;
     bool destroyRequested_ = false;
+    bool destroying_ = false;  // its destroy is running
 };
 
 }  // namespace engine

@@ -164,14 +164,14 @@ private:
     SceneObject* NewObject(std::string name, SceneObject* parent, bool isTemplate);
 
     // Hook dispatch with the engine-log error policy.
-    template <class F>
-    void Guarded(Component& c, const char* hook, F&& f);
+    void Guarded(Component& c, const char* hook, const std::function<void()>& f);
     void RunCreateAndEnable(Component& c);
     void NotifyActiveChanged(Component& c);  // enable/disable after a state change
-    void OnHierarchyActiveChanged(SceneObject& root, bool wasActive);
+    // Runs change (a re-parent or active flag change), then the enable/disable hooks and
+    // routine stops of every object in root's subtree whose active-in-hierarchy changed.
+    void ChangeHierarchy(SceneObject& root, const std::function<void()>& change);
     std::vector<Handle<Component>> SnapshotComponents() const;
-    template <class F>
-    void ForEachActiveComponent(F&& f);
+    void ForEachActiveComponent(const char* hook, const std::function<void(Component&)>& f);
 
     void DestroyNow(SceneObject& object);
     void DestroyNow(Component& component);

@@ -1,0 +1,29 @@
+#include "platform/core/Object.h"
+
+#include <atomic>
+
+namespace engine {
+
+namespace {
+
+std::shared_ptr<ObjectLife> NewLife() {
+    static std::atomic<std::uint64_t> next{1};
+    auto life = std::make_shared<ObjectLife>();
+    life->instanceId = next.fetch_add(1, std::memory_order_relaxed);
+    return life;
+}
+
+}  // namespace
+
+Object::Object(std::string name) : name_(std::move(name)), life_(NewLife()) {}
+
+Object::Object(const Object& other) : name_(other.name_), life_(NewLife()) {}
+
+Object& Object::operator=(const Object& other) {
+    name_ = other.name_;
+    return *this;
+}
+
+Object::~Object() = default;
+
+}  // namespace engine

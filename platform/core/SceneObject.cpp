@@ -1,0 +1,71 @@
+#include "platform/core/SceneObject.h"
+
+#include "platform/core/World.h"
+#include "platform/io/EngineLog.h"
+
+namespace engine {
+
+SceneObject::SceneObject(World& world, std::string name, bool isTemplate)
+    : Object(std::move(name)), world_(&world), transform_(*this), isTemplate_(isTemplate) {}
+
+// Components go first, in reverse order of attachment, while the object is still whole.
+SceneObject::~SceneObject() {
+    while (!components_.empty()) components_.pop_back();
+}
+
+void SceneObject::SetActive(bool active) {
+    if (activeSelf_ == active) return;
+    if (isTemplate_) {
+        activeSelf_ = active;
+        return;
+    }
+    world_->ChangeHierarchy(*this, [&] { activeSelf_ = active; });
+}
+
+bool SceneObject::ActiveInHierarchy() const {
+    if (isTemplate_) return false;
+    for (const engine::Transform* t = &transform_; t; t = t->Parent())
+        if (!t->Owner().activeSelf_) return false;
+    return true;
+}
+
+SceneObject* SceneObject::Find(std::string_view childPath) const {
+    engine::Transform* t = transform_.Find(childPath);
+    return t ? &t->Owner() : nullptr;
+}
+
+Component* SceneObject::AddComponent(std::unique_ptr<Component> component) {
+    if (!component) throw std::invalid_argument("AddComponent: null component");
+    Component* raw = component.get();
+    Attach(std::move(component));
+    return raw;
+}
+
+void SceneObject::Attach(std::unique_ptr<Component> component) {
+    if (component->owner_) throw std::logic_error("AddComponent: the component is already attached");
+    Component& c = *component;
+    c.owner_ = this;
+    components_.push_back(std::move(component));
+    if (!isTemplate_) world_->RunCreateAndEnable(c);
+}
+
+void SceneObject::SendMessage(const std::string& name, const std::string& text, bool requireReceiver) {
+    std::vector<std::pair<Handle<Component>, std::function<void(const std::string&)>>> receivers;
+    if (ActiveInHierarchy()) {
+        for (const auto& c : components_) {
+            if (c->destroyed_) continue;
+            for (const auto& m : c->messages_) {
+                if (m.first == name) receivers.emplace_back(c->GetHandle(), m.second);
+            }
+        }
+    }
+    if (receivers.empty()) {
+        if (requireReceiver) EngineLog::Error("SendMessage " + name + " has no receiver on \"" + Name() + "\"");
+        return;
+    }
+    for (auto& [handle, fn] : receivers) {
+        if (Component* c = handle.Get()) world_->Guarded(*c, name.c_str(), [&] { fn(text); });
+    }
+}
+
+}  // namespace engine

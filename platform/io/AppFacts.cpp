@@ -1,0 +1,60 @@
+#include "platform/io/AppFacts.h"
+
+namespace engine {
+
+namespace {
+
+struct Facts {
+    std::string persistentDataPath;
+    std::string streamingAssetsPath;  // empty: derived from packagePath
+    std::string packagePath;
+    std::string resourcesRoot;
+    InternetReachability reachability = InternetReachability::ViaLocalArea;
+    std::string buildGuid;
+    std::string installerName;
+    std::string identifier;
+    std::string productName;
+    std::vector<std::string> openedUrls;
+    bool quitRequested = false;
+};
+
+Facts& TheFacts() {
+    static Facts facts;
+    return facts;
+}
+
+}  // namespace
+
+const std::string& AppFacts::PersistentDataPath() { return TheFacts().persistentDataPath; }
+
+std::string AppFacts::StreamingAssetsPath() {
+    const Facts& f = TheFacts();
+    if (!f.streamingAssetsPath.empty()) return f.streamingAssetsPath;
+    return "jar:file://" + f.packagePath + "!/assets";
+}
+
+const std::string& AppFacts::PackagePath() { return TheFacts().packagePath; }
+const std::string& AppFacts::ResourcesRoot() { return TheFacts().resourcesRoot; }
+InternetReachability AppFacts::Reachability() { return TheFacts().reachability; }
+const std::string& AppFacts::BuildGuid() { return TheFacts().buildGuid; }
+const std::string& AppFacts::InstallerName() { return TheFacts().installerName; }
+const std::string& AppFacts::Identifier() { return TheFacts().identifier; }
+const std::string& AppFacts::ProductName() { return TheFacts().productName; }
+
+void AppFacts::OpenURL(const std::string& url) { TheFacts().openedUrls.push_back(url); }
+const std::vector<std::string>& AppFacts::OpenedUrls() { return TheFacts().openedUrls; }
+void AppFacts::Quit() { TheFacts().quitRequested = true; }
+bool AppFacts::QuitRequested() { return TheFacts().quitRequested; }
+
+void AppFacts::SetPersistentDataPath(std::string path) { TheFacts().persistentDataPath = std::move(path); }
+void AppFacts::SetStreamingAssetsPath(std::string address) { TheFacts().streamingAssetsPath = std::move(address); }
+void AppFacts::SetPackagePath(std::string path) { TheFacts().packagePath = std::move(path); }
+void AppFacts::SetResourcesRoot(std::string path) { TheFacts().resourcesRoot = std::move(path); }
+void AppFacts::SetReachability(InternetReachability reachability) { TheFacts().reachability = reachability; }
+void AppFacts::SetBuildGuid(std::string value) { TheFacts().buildGuid = std::move(value); }
+void AppFacts::SetInstallerName(std::string value) { TheFacts().installerName = std::move(value); }
+void AppFacts::SetIdentifier(std::string value) { TheFacts().identifier = std::move(value); }
+void AppFacts::SetProductName(std::string value) { TheFacts().productName = std::move(value); }
+void AppFacts::ResetForTest() { TheFacts() = Facts{}; }
+
+}  // namespace engine
