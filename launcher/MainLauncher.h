@@ -10,6 +10,11 @@
 
 class MainLauncher : public engine::Behaviour {
 public:
+    // The scene's settings are given at creation, before OnCreate runs.
+    MainLauncher() = default;
+    MainLauncher(HotLoadMode hotLoadMode, AppInfoType appInfoType, bool offline)
+        : _hotLoadMode(hotLoadMode), _appInfoType(appInfoType), _offline(offline) {}
+
     // Scene settings.
     HotLoadMode _hotLoadMode = HotLoadMode::LoadFromNative;
     AppInfoType _appInfoType = AppInfoType::NotEncoding;

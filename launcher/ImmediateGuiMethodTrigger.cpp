@@ -1,0 +1,3 @@
+#include "launcher/ImmediateGuiMethodTrigger.h"
+
+engine::Handle<ImmediateGuiMethodTrigger> ImmediateGuiMethodTrigger::instance_;
