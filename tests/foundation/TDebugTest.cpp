@@ -85,7 +85,9 @@ TEST_F(TDebugTest, ConsoleGatingByLevel) {
         console_.clear();
         TDebug::LogWarning("w");
         ASSERT_EQ(static_cast<int>(console_.size()), c.warningLines);
-        if (c.warningLines) EXPECT_EQ(console_[0].kind, engine::LogKind::Warning);
+        if (c.warningLines) {
+            EXPECT_EQ(console_[0].kind, engine::LogKind::Warning);
+        }
         console_.clear();
         TDebug::LogError("e");  // always printed
         ASSERT_EQ(console_.size(), 1u);
