@@ -1,5 +1,6 @@
 #include "platform/java/JavaBridge.h"
 
+#include "platform/io/AppFacts.h"
 #include "platform/java/HostJavaBackend.h"
 
 namespace engine {
@@ -15,7 +16,8 @@ std::shared_ptr<JavaBridge>& Installed() {
 JavaBridge& JavaBridge::Current() {
     auto& bridge = Installed();
     if (!bridge) {
-        throw JavaError("no Java bridge is installed");
+        bridge = HostJavaBackend::CreateWithPlugins(
+            {AppFacts::PackagePath() + "/assets", AppFacts::Identifier()});
     }
     return *bridge;
 }
