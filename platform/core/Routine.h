@@ -12,6 +12,9 @@
 // A routine belongs to its component: stopping it, deactivating the object or destroying the
 // component ends it (its frame and locals are destroyed at once); disabling the component
 // does not. An exception that leaves a step ends that routine and is logged.
+// Pitfall: a lambda used as a routine must not capture anything (its captures live in the
+// lambda object, which is gone before the routine's later steps); pass what it needs as
+// parameters, which the coroutine frame copies: `[](Host* self) -> Routine {...}(this)`.
 
 #include <coroutine>
 #include <exception>
