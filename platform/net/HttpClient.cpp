@@ -4,6 +4,8 @@
 #include <curl/curl.h>
 #include <stdexcept>
 
+#include "platform/core/WorldService.h"
+
 namespace engine {
 
 namespace {
@@ -18,7 +20,22 @@ void EnsureCurlGlobal() {
     (void)ready;
 }
 
+HttpSettings& DefaultSettingsSlot() {
+    static HttpSettings settings;
+    return settings;
+}
+
 }  // namespace
+
+HttpClient& HttpClient::Current() { return ForWorld(World::Require()); }
+
+HttpClient& HttpClient::ForWorld(World& world) { return WorldService<HttpClient>(world); }
+
+void HttpClient::SetDefaultSettings(const HttpSettings& settings) { DefaultSettingsSlot() = settings; }
+
+HttpSettings HttpClient::DefaultSettings() { return DefaultSettingsSlot(); }
+
+HttpClient::HttpClient(World&) : HttpClient(DefaultSettingsSlot()) {}
 
 HttpClient::HttpClient(HttpSettings settings) : settings_(settings) {
     EnsureCurlGlobal();

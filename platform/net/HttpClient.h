@@ -1,7 +1,9 @@
 #pragma once
 // Asynchronous HTTP GET over libcurl's multi interface, without threads of its own: the
 // transfers advance only when Step() runs, once per frame on the main thread, and every
-// completion callback runs inside Step() (or inside Abort).
+// completion callback runs inside Step() (or inside Abort). Each world has one client,
+// made on first use and stepped in the world's PreUpdate phase, so a request that ends
+// wakes its routine in the same frame.
 
 #include <chrono>
 #include <cstdint>
@@ -14,6 +16,8 @@
 typedef void CURLM;
 
 namespace engine {
+
+class World;
 
 struct HttpSettings {
     // Time allowed to connect; 0 keeps libcurl's default.
@@ -30,10 +34,20 @@ struct HttpSettings {
 class HttpClient {
 public:
     explicit HttpClient(HttpSettings settings = {});
+    // The form the per-world service uses: the default settings at the time.
+    explicit HttpClient(World& world);
     // Aborts every request still in flight (their callbacks run).
     ~HttpClient();
     HttpClient(const HttpClient&) = delete;
     HttpClient& operator=(const HttpClient&) = delete;
+
+    // The client of the current world (std::logic_error when there is none). It lives as
+    // long as that world; its requests still in flight are aborted when the world goes.
+    static HttpClient& Current();
+    static HttpClient& ForWorld(World& world);
+    // Settings of the clients made from now on (the host sets them from its options).
+    static void SetDefaultSettings(const HttpSettings& settings);
+    static HttpSettings DefaultSettings();
 
     const HttpSettings& Settings() const { return settings_; }
     // Applies to requests started afterwards.

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <curl/curl.h>
 
 #include "platform/net/HttpClient.h"
@@ -98,17 +99,8 @@ std::string WebRequest::ResponseHeader(std::string_view name) const {
 }
 
 void WebRequest::Abort() {
-    if (done_) return;
+    if (IsDone()) return;
     Fail("Request aborted");
-}
-
-void WebRequest::OnCompleted(std::function<void(WebRequest&)> callback) {
-    if (!callback) return;
-    if (done_) {
-        callback(*this);
-        return;
-    }
-    callbacks_.push_back(std::move(callback));
 }
 
 void WebRequest::Fail(std::string error) {
@@ -119,12 +111,9 @@ void WebRequest::Fail(std::string error) {
 }
 
 void WebRequest::Finish() {
-    // Detaching first may drop the client's reference; keep the request alive meanwhile.
+    // Detaching drops the client's reference: the caller of Finish holds one of its own.
     if (client_) client_->Detach(*this);
-    done_ = true;
-    auto callbacks = std::move(callbacks_);
-    callbacks_.clear();
-    for (auto& callback : callbacks) callback(*this);
+    Complete();
 }
 
 void WebRequest::Conclude(int curlCode) {
@@ -157,6 +146,9 @@ std::size_t WebRequest::OnBody(char* data, std::size_t size, std::size_t count, 
         return CURL_WRITEFUNC_ERROR;
     }
     request.body_.insert(request.body_.end(), data, data + n);
+    if (request.announcedLength_ > 0)
+        request.SetProgress(std::min(0.99f, static_cast<float>(static_cast<double>(request.body_.size()) /
+                                                                 static_cast<double>(request.announcedLength_))));
     return n;
 }
 
@@ -169,8 +161,12 @@ std::size_t WebRequest::OnHeader(char* data, std::size_t size, std::size_t count
         request.statusLine_ = std::string(line);
         request.headers_.clear();
         request.body_.clear();
+        request.announcedLength_ = 0;
     } else if (const std::size_t colon = line.find(':'); colon != std::string_view::npos) {
-        request.headers_.emplace_back(std::string(Trim(line.substr(0, colon))), std::string(Trim(line.substr(colon + 1))));
+        std::string name(Trim(line.substr(0, colon)));
+        std::string value(Trim(line.substr(colon + 1)));
+        if (EqualsNoCase(name, "Content-Length")) request.announcedLength_ = std::strtoull(value.c_str(), nullptr, 10);
+        request.headers_.emplace_back(std::move(name), std::move(value));
     }
     return n;
 }

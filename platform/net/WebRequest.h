@@ -1,31 +1,33 @@
 #pragma once
 // One HTTP GET and its outcome: the body as bytes and as text, the status, the error text
 // and the two error flags. Made by HttpClient, completed on the main thread while the
-// client is stepped; the caller keeps it alive with its shared pointer.
+// client is stepped; the caller keeps it alive with its shared pointer, and a routine
+// waits for it with `co_await request`.
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/core/AsyncOperation.h"
+
 namespace engine {
 
 class HttpClient;
 
-class WebRequest {
+class WebRequest : public AsyncOperation {
 public:
     WebRequest(const WebRequest&) = delete;
     WebRequest& operator=(const WebRequest&) = delete;
-    ~WebRequest();
+    ~WebRequest() override;
 
     const std::string& Url() const { return url_; }
 
-    // True once the request ended, one way or another; the fields below are final then.
-    bool IsDone() const { return done_; }
+    // IsDone(): true once the request ended, one way or another; the fields below are
+    // final then. Progress(): the share of the announced body received so far.
     // The server answered with a status of 400 or above (the body is kept).
     bool IsHttpError() const { return httpError_; }
     // No complete answer: refused or dropped connection, timeout, bad address, a body over
@@ -52,10 +54,6 @@ public:
     // callbacks run at once. Does nothing once done.
     void Abort();
 
-    // Runs callback on the main thread when the request ends (at once, inside this call,
-    // when it already ended). Callbacks run in the order they were added.
-    void OnCompleted(std::function<void(WebRequest&)> callback);
-
 private:
     friend class HttpClient;
 
@@ -63,12 +61,11 @@ private:
     // Sets the outcome from a finished transfer (curlCode is a CURLcode).
     void Conclude(int curlCode);
     void Fail(std::string error);  // ends as a network error
-    void Finish();                 // marks done and runs the callbacks
+    void Finish();                 // detaches and completes (runs the callbacks)
     static std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* self);
     static std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* self);
 
     std::string url_;
-    bool done_ = false;
     bool httpError_ = false;
     bool networkError_ = false;
     std::string error_;
@@ -76,7 +73,7 @@ private:
     std::vector<std::uint8_t> body_;
     std::vector<std::pair<std::string, std::string>> headers_;  // of the final response
     std::string statusLine_;
-    std::vector<std::function<void(WebRequest&)>> callbacks_;
+    std::uint64_t announcedLength_ = 0;  // Content-Length of the final response, 0 if none
 
     // The transfer, while in flight.
     void* easy_ = nullptr;          // the libcurl easy handle

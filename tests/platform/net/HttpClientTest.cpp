@@ -6,6 +6,8 @@
 #include <thread>
 
 #include "fixtures/ContentServer.h"
+#include "fixtures/WorldFixture.h"
+#include "platform/core/SceneObject.h"
 
 using namespace std::chrono_literals;
 using engine::HttpClient;
@@ -52,12 +54,15 @@ TEST_F(HttpClientTest, GetsBodyAsBytesAndTextAndSendsTheQuery) {
     EXPECT_EQ(html->Text(), "{\"Version\":\"1.0.3\"}");
     EXPECT_EQ(html->ResponseHeader("content-type"), "text/html");
 
+    // The two transfers run side by side, so the server may see them in either order.
     auto requests = server.Requests();
     ASSERT_EQ(requests.size(), 2u);
+    if (requests[0].path != "/a/b.bytes") std::swap(requests[0], requests[1]);
+    EXPECT_EQ(requests[0].path, "/a/b.bytes");
+    EXPECT_FALSE(requests[0].hasQuery);
     EXPECT_EQ(requests[1].path, "/a/AppInfo.html");
     EXPECT_TRUE(requests[1].hasQuery);
     EXPECT_EQ(requests[1].query, "638000000000");
-    EXPECT_FALSE(requests[0].hasQuery);
     EXPECT_EQ(client.InFlight(), 0u);
 }
 
@@ -163,19 +168,19 @@ TEST_F(HttpClientTest, CallbacksRunOnlyInsideStepOrAbort) {
     server.Put("/x", "1");
     int calls = 0;
     auto request = client.Get(server.Url("/x"));
-    request->OnCompleted([&](WebRequest&) { ++calls; });
+    request->OnCompleted([&] { ++calls; });
     std::this_thread::sleep_for(50ms);
     EXPECT_EQ(calls, 0) << "nothing advances between steps";
     EXPECT_FALSE(request->IsDone());
     StepUntilDone(client, *request);
     EXPECT_EQ(calls, 1);
-    request->OnCompleted([&](WebRequest&) { ++calls; });
+    request->OnCompleted([&] { ++calls; });
     EXPECT_EQ(calls, 2) << "a callback added after the end runs at once";
 
     // A callback may start the next request from inside Step.
     std::shared_ptr<WebRequest> next;
     auto first = client.Get(server.Url("/x"));
-    first->OnCompleted([&](WebRequest&) { next = client.Get(server.Url("/x")); });
+    first->OnCompleted([&] { next = client.Get(server.Url("/x")); });
     StepUntilDone(client, *first);
     ASSERT_TRUE(next);
     StepUntilDone(client, *next);
@@ -188,7 +193,7 @@ TEST_F(HttpClientTest, AbortAndClientTeardownEndRequestsAsNetworkErrors) {
     auto aborted = client.Get(server.Url("/slow"));
     client.Step();
     bool called = false;
-    aborted->OnCompleted([&](WebRequest& r) { called = r.IsNetworkError(); });
+    aborted->OnCompleted([&] { called = aborted->IsNetworkError(); });
     aborted->Abort();
     EXPECT_TRUE(called);
     EXPECT_EQ(aborted->Error(), "Request aborted");
@@ -202,6 +207,61 @@ TEST_F(HttpClientTest, AbortAndClientTeardownEndRequestsAsNetworkErrors) {
     }
     EXPECT_TRUE(orphan->IsDone());
     EXPECT_TRUE(orphan->IsNetworkError());
+}
+
+// Frame-loop steps until pred holds (real time passes between frames for the server).
+template <class Pred>
+bool RunFramesUntil(engine::World& world, Pred pred) {
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (!pred() && std::chrono::steady_clock::now() < deadline) {
+        world.Step(0.0625f);
+        std::this_thread::sleep_for(1ms);
+    }
+    return pred();
+}
+
+class Fetcher : public engine::Behaviour {
+public:
+    engine::Routine Fetch(std::string url) {
+        auto request = engine::HttpClient::Current().Get(url);
+        co_await request;
+        frameOfResume = engine::World::Require().FrameCount();
+        body = request->Text();
+    }
+    long long frameOfResume = -1;
+    std::string body;
+};
+
+class HttpWorldTest : public WorldFixture {
+protected:
+    ContentServer server;
+};
+
+TEST_F(HttpWorldTest, ARoutineAwaitsARequestOfTheWorldsClient) {
+    server.Put("/x.html", "hello");
+    auto* fetcher = world.CreateObject("fetcher")->AddComponent<Fetcher>();
+    fetcher->StartRoutine(fetcher->Fetch(server.Url("/x.html")));
+    EXPECT_EQ(&engine::HttpClient::Current(), &engine::HttpClient::ForWorld(world)) << "one client per world";
+    ASSERT_TRUE(RunFramesUntil(world, [&] { return !fetcher->body.empty(); }));
+    EXPECT_EQ(fetcher->body, "hello");
+    EXPECT_EQ(fetcher->frameOfResume, world.FrameCount()) << "the request ends in PreUpdate and wakes its routine in the same frame";
+}
+
+TEST(HttpWorldTeardownTest, RequestsInFlightAreAbortedWithTheirWorld) {
+    ContentServer server;
+    server.Put("/slow", "late");
+    server.Fail("/slow", ContentServer::Fault::Slow(2000ms));
+    std::shared_ptr<WebRequest> request;
+    {
+        ScopedLogCapture log;
+        engine::World world;
+        request = engine::HttpClient::Current().Get(server.Url("/slow"));
+        world.Step(0.0625f);
+    }
+    EXPECT_TRUE(request->IsDone());
+    EXPECT_TRUE(request->IsNetworkError());
+    engine::World next;
+    EXPECT_EQ(engine::HttpClient::Current().InFlight(), 0u) << "a new world gets a client of its own";
 }
 
 TEST(HttpTextTest, DecodesByTheNamedCharset) {
