@@ -1,0 +1,85 @@
+#include "platform/io/ZipReader.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "fixtures/ZipBuilder.h"
+
+namespace engine {
+namespace {
+
+std::string ReadAll(ZipReader& reader, std::size_t index) {
+    auto stream = reader.Open(index);
+    std::string out;
+    std::uint8_t buf[7];  // small on purpose: data crosses many reads
+    for (std::size_t n; (n = stream.Read(buf)) > 0;) {
+        out.append(reinterpret_cast<const char*>(buf), n);
+    }
+    return out;
+}
+
+class ZipReaderTest : public ::testing::Test {
+protected:
+    ~ZipReaderTest() override { ZipReader::SetDefaultEntryNameEncoding(ZipNameEncoding::Guess); }
+};
+
+TEST_F(ZipReaderTest, EntriesInArchiveOrderWithKindsAndData) {
+    const auto bytes = ZipBuilder()
+                           .Folder("dir")
+                           .File("dir/a.txt", "alpha, long enough to be deflated ........")
+                           .File("b.bin", "stored", false)
+                           .Symlink("link", "/etc")
+                           .Encrypted("secret", "s")
+                           .Build();
+    ZipReader reader(bytes);
+    const auto& e = reader.Entries();
+    ASSERT_EQ(e.size(), 5u);
+    EXPECT_EQ(e[0].name, "dir/");
+    EXPECT_TRUE(e[0].isDirectory);
+    EXPECT_EQ(e[1].name, "dir/a.txt");
+    EXPECT_FALSE(e[1].isDirectory);
+    EXPECT_EQ(e[1].size, 42u);
+    EXPECT_EQ(ReadAll(reader, 1), "alpha, long enough to be deflated ........");
+    EXPECT_EQ(ReadAll(reader, 2), "stored");
+    EXPECT_TRUE(e[3].isSymlink);
+    EXPECT_FALSE(e[1].isSymlink);
+    EXPECT_TRUE(e[4].encrypted);
+    EXPECT_FALSE(e[1].encrypted);
+    EXPECT_THROW(reader.Open(4), ZipError) << "no password is ever given";
+}
+
+TEST_F(ZipReaderTest, RawNamesKeepNulBytesThatLibraryNamesHide) {
+    auto bytes = ZipBuilder().File("aNULb", "x").Build();
+    ASSERT_EQ(PatchBytes(bytes, "NUL", std::string("\0\0\0", 3)), 2);
+    ZipReader reader(bytes);
+    EXPECT_EQ(reader.Entries()[0].rawName, std::string("a\0\0\0b", 5));
+}
+
+TEST_F(ZipReaderTest, NameEncodingIsAProcessWideSetting) {
+    auto bytes = ZipBuilder().File("caf?.txt", "x").Build();
+    ASSERT_EQ(PatchBytes(bytes, "caf?", "caf\x81"), 2);  // 0x81 is u-umlaut in code page 437
+    EXPECT_EQ(ZipReader::DefaultEntryNameEncoding(), ZipNameEncoding::Guess);
+    EXPECT_EQ(ZipReader(bytes).Entries()[0].name, "caf\xc3\xbc.txt");
+    ZipReader::SetDefaultEntryNameEncodingUtf8();
+    EXPECT_EQ(ZipReader::DefaultEntryNameEncoding(), ZipNameEncoding::Utf8);
+    EXPECT_EQ(ZipReader(bytes).Entries()[0].name, "caf\x81.txt") << "raw bytes, checked as UTF-8 by the unpacker";
+    const auto utf8 = ZipBuilder().File("\xe4\xb8\xad", "x").Build();
+    EXPECT_EQ(ZipReader(utf8).Entries()[0].name, "\xe4\xb8\xad");
+}
+
+TEST_F(ZipReaderTest, DamagedArchivesAndDataRaise) {
+    const auto good = ZipBuilder().File("l", std::string(3000, 'q')).Build();
+    EXPECT_THROW(ZipReader(std::vector<std::uint8_t>{}), ZipError);
+    EXPECT_THROW(ZipReader(std::vector<std::uint8_t>(good.begin(), good.end() - 1)), ZipError);
+    EXPECT_THROW(ZipReader(std::vector<std::uint8_t>(100, 0)), ZipError);
+
+    auto badCrc = ZipBuilder().File("l", "plain stored data", false).Build();
+    ASSERT_EQ(PatchBytes(badCrc, "plain", "PLAIN"), 1);
+    ZipReader reader(badCrc);
+    EXPECT_THROW(ReadAll(reader, 0), ZipError);
+}
+
+}  // namespace
+}  // namespace engine
