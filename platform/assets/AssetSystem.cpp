@@ -1,0 +1,424 @@
+#include "platform/assets/AssetSystem.h"
+
+#include <openssl/evp.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <stdexcept>
+
+#include "platform/core/WorldService.h"
+#include "platform/io/AppFacts.h"
+#include "platform/io/EngineLog.h"
+#include "platform/net/HttpClient.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Sha256Hex(std::string_view bytes) {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    if (EVP_Digest(bytes.data(), bytes.size(), digest, &length, EVP_sha256(), nullptr) != 1)
+        throw std::runtime_error("SHA-256 failed");
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string hex;
+    for (unsigned int i = 0; i < length; ++i) {
+        hex += kHex[digest[i] >> 4];
+        hex += kHex[digest[i] & 15];
+    }
+    return hex;
+}
+
+std::optional<std::string> ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) return std::nullopt;
+    return data;
+}
+
+// Temporary file, flush, rename: a reader never sees a half-written file.
+void WriteFileAtomically(const fs::path& path, std::string_view data) {
+    fs::create_directories(path.parent_path());
+    const fs::path temp = path.string() + ".part";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        out.write(data.data(), static_cast<std::streamsize>(data.size()));
+        out.flush();
+        if (!out) throw std::runtime_error("cannot write " + temp.string());
+    }
+    fs::rename(temp, path);
+}
+
+std::string Trimmed(std::string_view s) {
+    while (!s.empty() && (s.back() == '\n' || s.back() == '\r' || s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    return std::string(s);
+}
+
+bool IsHashText(std::string_view s) {
+    return s.size() == 64 &&
+           std::all_of(s.begin(), s.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+std::string BodyText(const WebRequest& request) {
+    auto bytes = request.Bytes();
+    return std::string(bytes.begin(), bytes.end());
+}
+
+std::string RequestError(const WebRequest& request) {
+    return request.Url() + ": " + request.Error();
+}
+
+struct Settings {
+    std::string remote;
+    std::vector<std::string> catalogIds;
+};
+
+fs::path PackageContentFolder() { return fs::path(AppFacts::PackagePath()) / "assets" / AssetSystem::kPackageFolder; }
+
+Settings ReadSettings() {
+    const fs::path file = PackageContentFolder() / AssetSystem::kSettingsFile;
+    const auto text = ReadFile(file);
+    if (!text) throw std::runtime_error("the asset settings are missing: " + file.string());
+    Settings settings;
+    std::size_t lineNo = 0;
+    std::size_t start = 0;
+    while (start <= text->size()) {
+        const std::size_t end = std::min(text->find('\n', start), text->size());
+        const std::string line = Trimmed(std::string_view(*text).substr(start, end - start));
+        start = end + 1;
+        ++lineNo;
+        if (lineNo == 1) {
+            if (line != "content-settings 1") throw std::runtime_error("not asset settings: " + file.string());
+            continue;
+        }
+        if (line.empty()) continue;
+        const std::size_t tab = line.find('\t');
+        const std::string key = line.substr(0, tab);
+        const std::string value = tab == std::string::npos ? "" : line.substr(tab + 1);
+        if (key == "remote" && (value.starts_with("http://") || value.starts_with("https://"))) {
+            settings.remote = value;
+            while (settings.remote.ends_with('/')) settings.remote.pop_back();
+        } else if (key == "catalog" && IsSafeContentName(value)) {
+            settings.catalogIds.push_back(value);
+        } else {
+            throw std::runtime_error("bad asset settings line " + std::to_string(lineNo) + " in " + file.string());
+        }
+    }
+    if (settings.remote.empty() || settings.catalogIds.empty())
+        throw std::runtime_error("the asset settings name no remote address or no catalog: " + file.string());
+    return settings;
+}
+
+// A catalog file with its hash file; nullopt when either is missing or they disagree.
+std::optional<std::pair<ContentCatalog, std::string>> ReadCatalogPair(const fs::path& folder, const std::string& id,
+                                                                      std::string* problem) {
+    const auto text = ReadFile(folder / (id + ".catalog"));
+    const auto hashFile = ReadFile(folder / (id + ".hash"));
+    if (!text || !hashFile) {
+        *problem = "catalog " + id + " is missing in " + folder.string();
+        return std::nullopt;
+    }
+    const std::string hash = Trimmed(*hashFile);
+    if (Sha256Hex(*text) != hash) {
+        *problem = "catalog " + id + " in " + folder.string() + " does not match its hash";
+        return std::nullopt;
+    }
+    try {
+        return std::make_pair(ContentCatalog::Parse(*text), hash);
+    } catch (const CatalogError& e) {
+        *problem = "catalog " + id + " in " + folder.string() + ": " + e.what();
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+AssetSystem::AssetSystem(World& world) : world_(&world), alive_(std::make_shared<bool>(true)) {}
+
+AssetSystem::~AssetSystem() {
+    alive_.reset();  // the aborts below must not call back into this object
+    auto requests = std::move(requests_);
+    for (auto& request : requests) request->Abort();
+}
+
+AssetSystem& AssetSystem::Current() { return ForWorld(World::Require()); }
+
+AssetSystem& AssetSystem::ForWorld(World& world) { return WorldService<AssetSystem>(world); }
+
+std::string AssetSystem::CatalogCachePath() const {
+    return (fs::path(AppFacts::PersistentDataPath()) / kCatalogCacheFolder).string();
+}
+
+std::string AssetSystem::BundleCachePath() const {
+    return (fs::path(AppFacts::PersistentDataPath()) / kBundleCacheFolder).string();
+}
+
+template <class Op>
+std::shared_ptr<Op> AssetSystem::Track(std::shared_ptr<Op> op, bool autoRelease) {
+    op->autoRelease_ = autoRelease;
+    if (!autoRelease) {
+        std::erase_if(live_, [](const auto& weak) { return weak.expired(); });
+        live_.push_back(op);
+    }
+    return op;
+}
+
+std::size_t AssetSystem::LiveHandles() const {
+    std::size_t count = 0;
+    for (const auto& weak : live_)
+        if (auto op = weak.lock(); op && !op->released_) ++count;
+    return count;
+}
+
+void AssetSystem::Release(const Handle& handle) {
+    if (!handle || handle->released_) return;
+    handle->released_ = true;
+    handle->DropResult();
+    std::erase_if(live_, [&](const auto& weak) { return weak.expired() || weak.lock() == handle; });
+}
+
+void AssetSystem::Defer(Handle op, std::string error) { deferred_.emplace_back(std::move(op), std::move(error)); }
+
+void AssetSystem::Finish(const Handle& op, std::string error) {
+    if (error.empty()) op->Succeed();
+    else {
+        EngineLog::Warning("asset system: " + op->Name() + " failed: " + error);
+        op->Fail(std::move(error));
+    }
+    if (op->autoRelease_) Release(op);
+}
+
+void AssetSystem::Step() {
+    auto due = std::move(deferred_);
+    deferred_.clear();
+    for (auto& [op, error] : due) Finish(op, std::move(error));
+}
+
+void AssetSystem::Fetch(const std::string& url, std::function<void(WebRequest&)> done) {
+    auto request = HttpClient::ForWorld(*world_).Get(url);
+    requests_.push_back(request);
+    std::weak_ptr<bool> alive = alive_;
+    WebRequest* raw = request.get();
+    request->OnCompleted([this, alive, raw, done = std::move(done)] {
+        if (alive.expired()) return;
+        // Keep the request alive for the callback, then forget it.
+        std::shared_ptr<WebRequest> keep;
+        for (auto& r : requests_)
+            if (r.get() == raw) keep = r;
+        std::erase_if(requests_, [raw](const auto& r) { return r.get() == raw; });
+        done(*raw);
+    });
+}
+
+AssetSystem::Handle AssetSystem::InitializeAsync(bool autoRelease) {
+    auto op = Track(std::make_shared<AssetOperation>("InitializeAsync"), autoRelease);
+    std::string error;
+    try {
+        Settings settings = ReadSettings();
+        std::vector<LoadedCatalog> loaded;
+        for (const auto& id : settings.catalogIds) {
+            std::string problem;
+            if (auto cached = ReadCatalogPair(CatalogCachePath(), id, &problem)) {
+                loaded.push_back({id, cached->second, std::move(cached->first), true});
+                continue;
+            }
+            if (fs::exists(fs::path(CatalogCachePath()) / (id + ".catalog")))
+                EngineLog::Warning("asset system: ignoring the cached " + problem);
+            auto builtIn = ReadCatalogPair(PackageContentFolder(), id, &problem);
+            if (!builtIn) throw std::runtime_error("the built-in " + problem);
+            loaded.push_back({id, builtIn->second, std::move(builtIn->first), false});
+        }
+        remote_ = settings.remote;
+        catalogs_ = std::move(loaded);
+        initialized_ = true;
+    } catch (const std::exception& e) {
+        error = e.what();
+    }
+    Defer(op, std::move(error));
+    return op;
+}
+
+AssetSystem::NamesHandle AssetSystem::CheckForCatalogUpdates(bool autoRelease) {
+    auto op = Track(std::make_shared<AssetOperationOf<std::vector<std::string>>>("CheckForCatalogUpdates"), autoRelease);
+    if (!initialized_) {
+        Defer(op, "the asset system is not initialised");
+        return op;
+    }
+    struct Pending {
+        std::size_t left;
+        std::vector<std::optional<std::string>> hashes;
+        std::string error;
+    };
+    auto pending = std::make_shared<Pending>(Pending{catalogs_.size(), std::vector<std::optional<std::string>>(catalogs_.size()), {}});
+    for (std::size_t i = 0; i < catalogs_.size(); ++i) {
+        Fetch(remote_ + "/" + catalogs_[i].id + ".hash", [this, op, pending, i](WebRequest& request) {
+            if (request.IsHttpError() || request.IsNetworkError()) {
+                if (pending->error.empty()) pending->error = RequestError(request);
+            } else if (const std::string hash = Trimmed(BodyText(request)); !IsHashText(hash)) {
+                if (pending->error.empty()) pending->error = request.Url() + ": not a catalog hash";
+            } else {
+                pending->hashes[i] = hash;
+            }
+            if (--pending->left > 0) return;
+            if (pending->error.empty()) {
+                for (std::size_t k = 0; k < catalogs_.size() && k < pending->hashes.size(); ++k)
+                    if (pending->hashes[k] && *pending->hashes[k] != catalogs_[k].hash) op->result_.push_back(catalogs_[k].id);
+            }
+            Finish(op, pending->error);
+        });
+    }
+    return op;
+}
+
+AssetSystem::NamesHandle AssetSystem::UpdateCatalogs(std::vector<std::string> ids, bool autoRelease) {
+    auto op = Track(std::make_shared<AssetOperationOf<std::vector<std::string>>>("UpdateCatalogs"), autoRelease);
+    if (!initialized_) {
+        Defer(op, "the asset system is not initialised");
+        return op;
+    }
+    for (const auto& id : ids) {
+        if (std::none_of(catalogs_.begin(), catalogs_.end(), [&](const LoadedCatalog& c) { return c.id == id; })) {
+            Defer(op, "unknown catalog \"" + id + "\"");
+            return op;
+        }
+    }
+    if (ids.empty()) {
+        Defer(op, {});
+        return op;
+    }
+    struct Pending {
+        std::size_t left;
+        std::map<std::string, std::string> hashes, texts;
+        std::string error;
+    };
+    auto pending = std::make_shared<Pending>();
+    pending->left = ids.size() * 2;
+    auto finishOne = [this, op, pending, ids] {
+        if (--pending->left > 0) return;
+        std::string error = pending->error;
+        for (const auto& id : ids) {
+            if (!error.empty()) break;
+            try {
+                const std::string& text = pending->texts[id];
+                const std::string& hash = pending->hashes[id];
+                if (Sha256Hex(text) != hash) throw std::runtime_error("catalog " + id + " does not match the server's hash");
+                ContentCatalog parsed = ContentCatalog::Parse(text);
+                // Catalog first: should the hash write fail, the pair disagrees and the
+                // next start ignores the cached copy.
+                WriteFileAtomically(fs::path(CatalogCachePath()) / (id + ".catalog"), text);
+                WriteFileAtomically(fs::path(CatalogCachePath()) / (id + ".hash"), hash);
+                for (auto& c : catalogs_)
+                    if (c.id == id) c = LoadedCatalog{id, hash, std::move(parsed), true};
+                op->result_.push_back(id);
+            } catch (const std::exception& e) {
+                error = "catalog " + id + ": " + e.what();
+            }
+        }
+        Finish(op, error);
+    };
+    for (const auto& id : ids) {
+        for (const char* suffix : {".hash", ".catalog"}) {
+            const bool isHash = std::string_view(suffix) == ".hash";
+            Fetch(remote_ + "/" + id + suffix, [pending, id, isHash, finishOne](WebRequest& request) {
+                if (request.IsHttpError() || request.IsNetworkError()) {
+                    if (pending->error.empty()) pending->error = RequestError(request);
+                } else if (isHash) {
+                    pending->hashes[id] = Trimmed(BodyText(request));
+                } else {
+                    pending->texts[id] = BodyText(request);
+                }
+                finishOne();
+            });
+        }
+    }
+    return op;
+}
+
+AssetSystem::LocationsHandle AssetSystem::LoadResourceLocations(std::string label, bool autoRelease) {
+    auto op = Track(std::make_shared<AssetOperationOf<std::vector<ResourceLocation>>>("LoadResourceLocations " + label),
+                    autoRelease);
+    if (!initialized_) {
+        Defer(op, "the asset system is not initialised");
+        return op;
+    }
+    for (const auto& c : catalogs_) {
+        auto found = c.catalog.LocationsOf(label);
+        op->result_.insert(op->result_.end(), found.begin(), found.end());
+    }
+    Defer(op, {});
+    return op;
+}
+
+std::optional<std::string> AssetSystem::CachedBundlePath(const BundleInfo& bundle) const {
+    const fs::path file = fs::path(BundleCachePath()) / bundle.name;
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec) || fs::file_size(file, ec) != bundle.size || ec) return std::nullopt;
+    const auto data = ReadFile(file);
+    if (!data || Sha256Hex(*data) != bundle.sha256) return std::nullopt;
+    return file.string();
+}
+
+AssetSystem::Handle AssetSystem::DownloadDependencies(const ResourceLocation& location, bool autoRelease) {
+    auto op = Track(std::make_shared<AssetOperation>("DownloadDependencies " + location.key), autoRelease);
+    if (!initialized_) {
+        Defer(op, "the asset system is not initialised");
+        return op;
+    }
+    std::vector<BundleInfo> missing;
+    std::uint64_t total = 0;
+    for (const auto& bundle : location.dependencies) {
+        if (std::any_of(missing.begin(), missing.end(), [&](const BundleInfo& b) { return b.name == bundle.name; })) continue;
+        if (!IsSafeContentName(bundle.name)) {
+            Defer(op, "unsafe bundle name \"" + bundle.name + "\"");
+            return op;
+        }
+        total += bundle.size;
+        if (!CachedBundlePath(bundle)) missing.push_back(bundle);
+    }
+    if (missing.empty()) {
+        Defer(op, {});
+        return op;
+    }
+    struct Pending {
+        std::size_t left;
+        std::uint64_t total, arrived;
+        std::string error;
+    };
+    std::uint64_t cached = total;
+    for (const auto& b : missing) cached -= b.size;
+    auto pending = std::make_shared<Pending>(Pending{missing.size(), total, cached, {}});
+    for (const auto& bundle : missing) {
+        Fetch(remote_ + "/" + bundle.name, [this, op, pending, bundle](WebRequest& request) {
+            std::string error;
+            if (request.IsHttpError() || request.IsNetworkError()) {
+                error = RequestError(request);
+            } else {
+                const std::string data = BodyText(request);
+                if (data.size() != bundle.size) error = "bundle " + bundle.name + " has the wrong size";
+                else if (Sha256Hex(data) != bundle.sha256) error = "bundle " + bundle.name + " does not match its hash";
+                else {
+                    try {
+                        WriteFileAtomically(fs::path(BundleCachePath()) / bundle.name, data);
+                    } catch (const std::exception& e) {
+                        error = "bundle " + bundle.name + ": " + e.what();
+                    }
+                }
+            }
+            if (error.empty()) pending->arrived += bundle.size;
+            else if (pending->error.empty()) pending->error = error;
+            if (pending->total > 0) op->Report(std::min(0.99f, static_cast<float>(static_cast<double>(pending->arrived) / static_cast<double>(pending->total))));
+            if (--pending->left == 0) Finish(op, pending->error);
+        });
+    }
+    return op;
+}
+
+}  // namespace engine

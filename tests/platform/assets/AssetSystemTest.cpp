@@ -1,0 +1,305 @@
+#include "platform/assets/AssetSystem.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "fixtures/AssetContent.h"
+#include "fixtures/ContentServer.h"
+#include "fixtures/ScopedTempDir.h"
+#include "fixtures/WorldFixture.h"
+#include "platform/io/AppFacts.h"
+
+using namespace std::chrono_literals;
+using engine::AppFacts;
+using engine::AssetSystem;
+namespace fs = std::filesystem;
+
+namespace {
+
+class AssetSystemTest : public WorldFixture {
+protected:
+    AssetSystemTest() {
+        AppFacts::SetPackagePath(package.Path().string());
+        AppFacts::SetPersistentDataPath(persistent.Path().string());
+        builtIn.Bundle("ui.bundle", "ui bytes").Bundle("fx.bundle", "fx bytes").Location("ui", {"KROP"}, {"ui.bundle"});
+        builtIn.WriteBuiltIn(package.Path(), Remote());
+    }
+    ~AssetSystemTest() override { AppFacts::ResetForTest(); }
+
+    std::string Remote() const { return server.Url("/Android/Assets"); }
+
+    // Steps frames until the operation ends (real time passes for the server meanwhile).
+    void Await(const engine::AsyncOperation& op) {
+        const auto deadline = std::chrono::steady_clock::now() + 10s;
+        while (!op.IsDone() && std::chrono::steady_clock::now() < deadline) {
+            world.Step(kStep);
+            std::this_thread::sleep_for(1ms);
+        }
+        ASSERT_TRUE(op.IsDone());
+    }
+    void InitOk() {
+        auto init = assets().InitializeAsync();
+        Await(*init);
+        ASSERT_TRUE(init->Succeeded()) << init->Error();
+        assets().Release(init);
+    }
+    std::vector<std::string> Check() {
+        auto check = assets().CheckForCatalogUpdates();
+        Await(*check);
+        EXPECT_TRUE(check->Succeeded()) << check->Error();
+        auto result = check->Succeeded() ? check->Result() : std::vector<std::string>{};
+        assets().Release(check);
+        return result;
+    }
+    std::vector<engine::ResourceLocation> Locations(const std::string& label) {
+        auto op = assets().LoadResourceLocations(label);
+        Await(*op);
+        auto result = op->Result();
+        assets().Release(op);
+        return result;
+    }
+    AssetSystem& assets() { return AssetSystem::ForWorld(world); }
+
+    ContentServer server;
+    ScopedTempDir package{"package"};
+    ScopedTempDir persistent{"persistent"};
+    AssetContent builtIn;
+};
+
+TEST_F(AssetSystemTest, UnchangedServerCatalogMeansNothingToUpdate) {
+    builtIn.Serve(server, "/Android/Assets");
+    auto init = assets().InitializeAsync();
+    EXPECT_FALSE(init->IsDone()) << "operations complete in a later frame, never inside the call";
+    Await(*init);
+    EXPECT_TRUE(init->Succeeded());
+    assets().Release(init);
+
+    EXPECT_TRUE(Check().empty());
+    EXPECT_EQ(server.RequestPaths(), (std::vector<std::string>{"/Android/Assets/main.hash"}));
+    const auto krop = Locations("KROP");
+    ASSERT_EQ(krop.size(), 1u);
+    EXPECT_EQ(krop[0].key, "ui");
+    EXPECT_TRUE(Locations("nothing").empty());
+    EXPECT_EQ(assets().LiveHandles(), 0u);
+    EXPECT_FALSE(fs::exists(assets().CatalogCachePath()));
+    EXPECT_EQ(assets().CatalogCachePath(), (persistent.Path() / "AssetCatalogCache").string())
+        << "directly below the persistent-data folder";
+}
+
+TEST_F(AssetSystemTest, ChangedCatalogIsUpdatedCachedAndUsedByTheNextStart) {
+    AssetContent served;
+    served.Bundle("a.bundle", "A").Bundle("b.bundle", "BB").Location("x", {"KROP"}, {"a.bundle"}).Location("y", {"KROP"}, {"a.bundle", "b.bundle"});
+    served.Serve(server, "/Android/Assets");
+    InitOk();
+    ASSERT_EQ(Check(), (std::vector<std::string>{"main"}));
+
+    auto update = assets().UpdateCatalogs({"main"});
+    Await(*update);
+    EXPECT_TRUE(update->Succeeded()) << update->Error();
+    EXPECT_TRUE(update->IsReleased()) << "an update is released automatically";
+    EXPECT_EQ(persistent.Read("AssetCatalogCache/main.catalog"), served.CatalogText());
+    EXPECT_EQ(persistent.Read("AssetCatalogCache/main.hash"), served.CatalogHash());
+    const auto krop = Locations("KROP");
+    ASSERT_EQ(krop.size(), 2u);
+    EXPECT_EQ(krop[1].dependencies.size(), 2u);
+
+    // A new run (a new world) starts from the cached copy: nothing changed any more.
+    engine::World second;
+    auto init = AssetSystem::ForWorld(second).InitializeAsync();
+    while (!init->IsDone()) second.Step(kStep);
+    ASSERT_TRUE(init->Succeeded());
+    auto check = AssetSystem::ForWorld(second).CheckForCatalogUpdates(true);
+    for (int i = 0; i < 10000 && !check->IsDone(); ++i) {
+        second.Step(kStep);
+        std::this_thread::sleep_for(1ms);
+    }
+    ASSERT_TRUE(check->Succeeded());
+    EXPECT_TRUE(check->IsReleased());
+}
+
+TEST_F(AssetSystemTest, DamagedCachedCatalogFallsBackToTheBuiltInOne) {
+    persistent.Write("AssetCatalogCache/main.catalog", "content-catalog 1\n");
+    persistent.Write("AssetCatalogCache/main.hash", std::string(64, '0'));
+    builtIn.Serve(server, "/Android/Assets");
+    InitOk();
+    EXPECT_TRUE(log.Contains("ignoring the cached catalog main"));
+    EXPECT_TRUE(Check().empty()) << "the built-in catalog is in use";
+    EXPECT_EQ(Locations("KROP").size(), 1u);
+}
+
+TEST_F(AssetSystemTest, InitialisationFailsOnMissingOrBadPackageFiles) {
+    const fs::path folder = package.Path() / "assets" / AssetSystem::kPackageFolder;
+    struct Case {
+        const char* name;
+        std::function<void()> spoil;
+    };
+    const Case cases[] = {
+        {"no settings", [&] { fs::remove(folder / "settings.txt"); }},
+        {"settings of another kind", [&] { AssetContent::Write(folder / "settings.txt", "remote\thttp://x\n"); }},
+        {"remote not http", [&] { AssetContent::Write(folder / "settings.txt", "content-settings 1\nremote\tfile:///etc\ncatalog\tmain\n"); }},
+        {"unsafe catalog id", [&] { AssetContent::Write(folder / "settings.txt", "content-settings 1\nremote\thttp://x\ncatalog\t../main\n"); }},
+        {"no catalog", [&] { AssetContent::Write(folder / "settings.txt", "content-settings 1\nremote\thttp://x\n"); }},
+        {"built-in catalog missing", [&] { fs::remove(folder / "main.catalog"); }},
+        {"built-in catalog damaged", [&] { AssetContent::Write(folder / "main.catalog", "content-catalog 1\njunk\n"); }},
+        {"built-in catalog malformed but hashed", [&] {
+             AssetContent::Write(folder / "main.catalog", "junk");
+             AssetContent::Write(folder / "main.hash", AssetContent::HashOf("junk"));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        builtIn.WriteBuiltIn(package.Path(), Remote());
+        c.spoil();
+        engine::World w;
+        auto init = AssetSystem::ForWorld(w).InitializeAsync();
+        w.Step(kStep);
+        ASSERT_TRUE(init->IsDone());
+        EXPECT_EQ(init->Status(), engine::AssetOperationStatus::Failed);
+        EXPECT_NE(init->Error(), "");
+        EXPECT_FALSE(AssetSystem::ForWorld(w).IsInitialized());
+    }
+}
+
+TEST_F(AssetSystemTest, CheckFailsWhenTheHashCannotBeHad) {
+    auto early = assets().CheckForCatalogUpdates();
+    Await(*early);
+    EXPECT_EQ(early->Status(), engine::AssetOperationStatus::Failed) << "not initialised";
+    EXPECT_THROW(early->Result(), engine::AssetHandleError);
+
+    builtIn.Serve(server, "/Android/Assets");
+    InitOk();
+    const std::pair<const char*, ContentServer::Fault> faults[] = {
+        {"404", ContentServer::Fault::NotFound()},
+        {"500", ContentServer::Fault::ServerError()},
+        {"dropped", ContentServer::Fault::DropConnection()},
+        {"not a hash", ContentServer::Fault::WrongBody("<html>oops</html>")},
+    };
+    for (const auto& [name, fault] : faults) {
+        SCOPED_TRACE(name);
+        server.Fail("/Android/Assets/main.hash", fault);
+        auto check = assets().CheckForCatalogUpdates();
+        Await(*check);
+        EXPECT_EQ(check->Status(), engine::AssetOperationStatus::Failed);
+        EXPECT_NE(check->Error(), "");
+        assets().Release(check);
+    }
+    server.MendAll();
+    EXPECT_TRUE(Check().empty()) << "a retry after the server is mended works";
+}
+
+TEST_F(AssetSystemTest, UpdateThatFailsItsChecksKeepsTheCatalogInUse) {
+    AssetContent served;
+    served.Bundle("a.bundle", "A").Location("x", {"KROP"}, {"a.bundle"});
+    served.Serve(server, "/Android/Assets");
+    InitOk();
+    ASSERT_EQ(Check().size(), 1u);
+
+    const std::pair<const char*, ContentServer::Fault> faults[] = {
+        {"catalog does not match the hash", ContentServer::Fault::WrongBody(builtIn.CatalogText())},
+        {"catalog 404", ContentServer::Fault::NotFound()},
+    };
+    for (const auto& [name, fault] : faults) {
+        SCOPED_TRACE(name);
+        server.Fail("/Android/Assets/main.catalog", fault);
+        auto update = assets().UpdateCatalogs({"main"});
+        Await(*update);
+        EXPECT_EQ(update->Status(), engine::AssetOperationStatus::Failed);
+        EXPECT_FALSE(fs::exists(persistent.Path() / "AssetCatalogCache" / "main.catalog"));
+        const auto krop = Locations("KROP");
+        ASSERT_EQ(krop.size(), 1u);
+        EXPECT_EQ(krop[0].key, "ui") << "still the built-in catalog";
+    }
+
+    // A served catalog whose bundle name would leave the cache folder is refused whole.
+    const std::string evil = "content-catalog 1\nbundle\t..\t1\t" + std::string(64, 'a') + "\n";
+    server.MendAll();
+    server.Put("/Android/Assets/main.catalog", evil);
+    server.Put("/Android/Assets/main.hash", AssetContent::HashOf(evil));
+    auto update = assets().UpdateCatalogs({"main"});
+    Await(*update);
+    EXPECT_EQ(update->Status(), engine::AssetOperationStatus::Failed);
+
+    auto unknown = assets().UpdateCatalogs({"other"});
+    Await(*unknown);
+    EXPECT_EQ(unknown->Status(), engine::AssetOperationStatus::Failed);
+}
+
+TEST_F(AssetSystemTest, DownloadsDependenciesIntoTheCacheCheckedAndOnlyOnce) {
+    AssetContent served;
+    served.Bundle("a.bundle", std::string(3000, 'a')).Bundle("b.bundle", std::string(1000, 'b'))
+        .Location("x", {"KROP"}, {"a.bundle", "b.bundle"}).Location("y", {"KROP"}, {"b.bundle"});
+    served.Serve(server, "/Android/Assets");
+    InitOk();
+    auto update = assets().UpdateCatalogs(Check());
+    Await(*update);
+    const auto krop = Locations("KROP");
+    ASSERT_EQ(krop.size(), 2u);
+
+    server.ClearRequests();
+    auto first = assets().DownloadDependencies(krop[0]);
+    EXPECT_FALSE(first->IsDone());
+    Await(*first);
+    EXPECT_TRUE(first->Succeeded()) << first->Error();
+    EXPECT_EQ(first->Progress(), 1.0f);
+    EXPECT_EQ(persistent.Read("AssetBundleCache/a.bundle"), served.BundleData("a.bundle"));
+    EXPECT_EQ(persistent.Read("AssetBundleCache/b.bundle"), served.BundleData("b.bundle"));
+    EXPECT_EQ(server.RequestCount(), 2u);
+    EXPECT_EQ(assets().LiveHandles(), 1u) << "a download handle is kept until released";
+    assets().Release(first);
+    EXPECT_EQ(assets().LiveHandles(), 0u);
+
+    auto second = assets().DownloadDependencies(krop[1]);
+    Await(*second);
+    EXPECT_TRUE(second->Succeeded());
+    EXPECT_EQ(server.RequestCount(), 2u) << "a cached bundle that matches its hash is not fetched again";
+    assets().Release(second);
+    assets().Release(second);  // twice does nothing
+}
+
+TEST_F(AssetSystemTest, ABundleThatFailsIsNotCachedAndARetryAfterMendingWorks) {
+    AssetContent served;
+    served.Bundle("a.bundle", "right bytes").Location("x", {"KROP"}, {"a.bundle"});
+    served.Serve(server, "/Android/Assets");
+    InitOk();
+    auto update = assets().UpdateCatalogs(Check());
+    Await(*update);
+    const auto krop = Locations("KROP");
+    ASSERT_EQ(krop.size(), 1u);
+
+    const std::pair<const char*, ContentServer::Fault> faults[] = {
+        {"wrong bytes, same size", ContentServer::Fault::WrongBody("wrong bytes")},
+        {"wrong size", ContentServer::Fault::WrongBody("short")},
+        {"404", ContentServer::Fault::NotFound()},
+        {"dropped", ContentServer::Fault::DropConnection()},
+    };
+    for (const auto& [name, fault] : faults) {
+        SCOPED_TRACE(name);
+        server.Fail("/Android/Assets/a.bundle", fault);
+        auto download = assets().DownloadDependencies(krop[0]);
+        Await(*download);
+        EXPECT_EQ(download->Status(), engine::AssetOperationStatus::Failed);
+        EXPECT_NE(download->Error(), "");
+        EXPECT_FALSE(fs::exists(persistent.Path() / "AssetBundleCache" / "a.bundle"));
+        assets().Release(download);
+    }
+    server.MendAll();
+    auto download = assets().DownloadDependencies(krop[0]);
+    Await(*download);
+    EXPECT_TRUE(download->Succeeded()) << download->Error();
+    ASSERT_TRUE(assets().CachedBundlePath(krop[0].dependencies[0]));
+
+    // A cached file changed on disk is fetched again.
+    persistent.Write("AssetBundleCache/a.bundle", "tampered!!!");
+    EXPECT_FALSE(assets().CachedBundlePath(krop[0].dependencies[0]));
+    server.ClearRequests();
+    auto again = assets().DownloadDependencies(krop[0], true);
+    Await(*again);
+    EXPECT_TRUE(again->Succeeded());
+    EXPECT_EQ(server.RequestCount(), 1u);
+    EXPECT_EQ(persistent.Read("AssetBundleCache/a.bundle"), "right bytes");
+}
+
+}  // namespace

@@ -1,0 +1,78 @@
+#include "platform/assets/ContentCatalog.h"
+
+#include <gtest/gtest.h>
+
+using engine::CatalogError;
+using engine::ContentCatalog;
+
+namespace {
+
+const std::string kHash(64, 'a');
+
+TEST(ContentCatalogTest, TextRoundTripKeepsBundlesLocationsAndOrder) {
+    ContentCatalog catalog;
+    catalog.AddBundle({"ui.bundle", 10, kHash});
+    catalog.AddBundle({"fx-1.bundle", 0, std::string(64, '0')});
+    catalog.AddLocation("ui/atlas main", {"KROP", "ui"}, {"ui.bundle", "fx-1.bundle"});
+    catalog.AddLocation("fx", {}, {});
+    catalog.AddLocation("other", {"KROPX"}, {"fx-1.bundle"});
+
+    const ContentCatalog back = ContentCatalog::Parse(catalog.ToText());
+    EXPECT_EQ(back.ToText(), catalog.ToText());
+    ASSERT_EQ(back.Locations().size(), 3u);
+    EXPECT_EQ(back.Locations()[1].labels.size(), 0u);
+
+    const auto krop = back.LocationsOf("KROP");
+    ASSERT_EQ(krop.size(), 1u) << "labels match whole, not by prefix";
+    EXPECT_EQ(krop[0].key, "ui/atlas main");
+    ASSERT_EQ(krop[0].dependencies.size(), 2u);
+    EXPECT_EQ(krop[0].dependencies[1].name, "fx-1.bundle");
+    EXPECT_EQ(krop[0].dependencies[0].size, 10u);
+    EXPECT_TRUE(back.LocationsOf("none").empty());
+}
+
+TEST(ContentCatalogTest, RejectsMalformedAndUnsafeCatalogs) {
+    const std::string head = "content-catalog 1\n";
+    const std::string ok = "bundle\ta\t1\t" + kHash + "\n";
+    struct Case {
+        const char* name;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"no header", ok},
+        {"other version", "content-catalog 2\n" + ok},
+        {"unknown record", head + "asset\tx\n"},
+        {"short bundle", head + "bundle\ta\t1\n"},
+        {"bad size", head + "bundle\ta\t-1\t" + kHash + "\n"},
+        {"size with junk", head + "bundle\ta\t12x\t" + kHash + "\n"},
+        {"upper-case hash", head + "bundle\ta\t1\t" + std::string(64, 'A') + "\n"},
+        {"short hash", head + "bundle\ta\t1\tabc\n"},
+        {"path in name", head + "bundle\t../a\t1\t" + kHash + "\n"},
+        {"slash in name", head + "bundle\tx/a\t1\t" + kHash + "\n"},
+        {"dot dot name", head + "bundle\t..\t1\t" + kHash + "\n"},
+        {"duplicate bundle", head + ok + ok},
+        {"unknown dependency", head + ok + "location\tk\tKROP\tb\n"},
+        {"empty key", head + ok + "location\t\tKROP\ta\n"},
+        {"empty label", head + ok + "location\tk\tKROP,\ta\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_THROW(ContentCatalog::Parse(c.text), CatalogError);
+    }
+}
+
+TEST(ContentCatalogTest, ErrorsNameTheLine) {
+    try {
+        ContentCatalog::Parse("content-catalog 1\nbundle\ta\t1\t" + kHash + "\nbundle\t/etc\t1\t" + kHash + "\n");
+        FAIL() << "no error";
+    } catch (const CatalogError& e) {
+        EXPECT_NE(std::string(e.what()).find("line 3"), std::string::npos) << e.what();
+    }
+}
+
+TEST(ContentCatalogTest, SafeNames) {
+    for (const char* good : {"a", "a.b", "A_b-1.bundle", "..."}) EXPECT_TRUE(engine::IsSafeContentName(good)) << good;
+    for (const char* bad : {"", ".", "..", "a/b", "a\\b", "a b", "a?b", "a%2f"}) EXPECT_FALSE(engine::IsSafeContentName(bad)) << bad;
+}
+
+}  // namespace
