@@ -53,6 +53,17 @@ bool PathRules::IsUrlSafeVersion(std::string_view text) {
     if (text.empty() || text == "." || text == "..") {
         return false;
     }
+    // The texts of non-finite numbers: a version that is no number at all must not pass.
+    std::string lower;
+    for (const char c : text) {
+        lower += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    }
+    if (lower.starts_with('-')) {
+        lower.erase(0, 1);
+    }
+    if (lower == "nan" || lower == "inf" || lower == "infinity") {
+        return false;
+    }
     for (const char c : text) {
         const bool ok = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '.' ||
                         c == '_' || c == '-';

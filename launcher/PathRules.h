@@ -20,7 +20,8 @@ public:
     static std::optional<float> ParseVersion(std::string_view text);
 
     // True when a version text may stand as one segment of a URL path: only
-    // [0-9A-Za-z._-], not empty, not "." or "..".
+    // [0-9A-Za-z._-], not empty, not "." or "..", and not the text of NaN or an infinity
+    // ("NaN", "Infinity", "inf", any case, with or without "-").
     static bool IsUrlSafeVersion(std::string_view text);
 
     // File name of the stored metadata file: MD5Utils::MDEncode of "AotMeta".

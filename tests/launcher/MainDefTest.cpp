@@ -64,7 +64,7 @@ TEST_F(MainDefTest, MissingSettingsRaise) {
 }
 
 TEST_F(MainDefTest, UnsafeVersionTextsNeverReachAUrl) {
-    for (const std::string bad : {"../x", "1/2", "1?x", "1#frag", "..", ".", "1 2", "", "NaN?", "a\\b"}) {
+    for (const std::string bad : {"../x", "1/2", "1?x", "1#frag", "..", ".", "1 2", "", "NaN", "-Infinity", "a\\b"}) {
         EXPECT_THROW(MainDef::DirRemoteRoot(bad, appSettings_, channelSettings_), std::invalid_argument) << bad;
         EXPECT_THROW(MainDef::PathRemoteHotDll(bad, appSettings_, channelSettings_), std::invalid_argument) << bad;
         EXPECT_THROW(MainDef::PathRemoteHotMeta(bad, appSettings_, channelSettings_), std::invalid_argument) << bad;

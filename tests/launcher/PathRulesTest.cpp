@@ -69,7 +69,7 @@ TEST(PathRulesTest, OnlySafeTextsMayStandInAUrlPath) {
         EXPECT_TRUE(PathRules::IsUrlSafeVersion(ok)) << ok;
     }
     for (const std::string bad : {"", ".", "..", "1/2", "../x", "1?x=1", "1#x", "1 2", "%2e%2e", "1\\2", "a:b",
-                                  "\xe4\xb8\xad", "NaN ", "Infinity/"}) {
+                                  "\xe4\xb8\xad", "NaN ", "Infinity/", "NaN", "nan", "-Infinity", "INF", "-inf"}) {
         EXPECT_FALSE(PathRules::IsUrlSafeVersion(bad)) << bad;
     }
 }
