@@ -3,6 +3,8 @@
 #include <charconv>
 #include <stdexcept>
 
+#include "launcher/NumberText.h"
+
 namespace {
 
 // Splits at every occurrence of sep; n separators give n + 1 pieces (empty ones included).
@@ -34,8 +36,6 @@ void ForEachLine(std::string_view text, std::size_t minFields, Add add) {
     }
 }
 
-bool IsSizeSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
 void CheckField(const std::string& field, const std::string& itemName) {
     if (field.find_first_of(",\n") != std::string::npos) {
         throw std::invalid_argument("version list field of \"" + itemName +
@@ -45,18 +45,8 @@ void CheckField(const std::string& field, const std::string& itemName) {
 
 }  // namespace
 
-std::int32_t MD5Compare::ParseSize(std::string_view text) {
-    while (!text.empty() && IsSizeSpace(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && IsSizeSpace(text.back())) {
-        text.remove_suffix(1);
-    }
-    bool negative = false;
-    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
-        negative = text.front() == '-';
-        text.remove_prefix(1);
-    }
+std::int32_t MD5Compare::ParseSize(std::string_view number) {
+    const auto [negative, text] = SplitNumberText(number);
     if (text.empty()) {
         return 0;
     }

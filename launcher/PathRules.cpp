@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "launcher/MD5Utils.h"
+#include "launcher/NumberText.h"
 
 std::string PathRules::VersionText(float version) {
     if (std::isnan(version)) {
@@ -25,18 +26,8 @@ std::string PathRules::VersionText(float version) {
 }
 
 std::optional<float> PathRules::ParseVersion(std::string_view text) {
-    const auto isSpace = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
-    while (!text.empty() && isSpace(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && isSpace(text.back())) {
-        text.remove_suffix(1);
-    }
-    bool negative = false;
-    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
-        negative = text.front() == '-';
-        text.remove_prefix(1);
-    }
+    const auto [negative, body] = SplitNumberText(text);
+    text = body;
     // from_chars would also take "inf" and "nan"; a version must start with a digit or ".".
     if (text.empty() || !(std::isdigit(static_cast<unsigned char>(text.front())) || text.front() == '.')) {
         return std::nullopt;
