@@ -1,5 +1,6 @@
 #include "platform/core/Value.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -91,8 +92,8 @@ bool operator==(const ValueMap& a, const ValueMap& b) {
 namespace {
 
 // Reformats the shortest round-trip digits the way the managed runtime's general format
-// does: fixed notation while the decimal exponent stays within the type's precision and is
-// not below -5, scientific "d.dddE+XX" otherwise.
+// does: fixed notation while the digits before the point fit in max(digit count, the
+// type's precision) and the value is not below 1E-04, scientific "d.dddE+XX" otherwise.
 template <class F>
 std::string FormatShortest(F value, int precision) {
     if (std::isnan(value)) return "NaN";
@@ -116,7 +117,8 @@ std::string FormatShortest(F value, int precision) {
     std::string out = negative ? "-" : "";
     if (digits == "0") return out + "0";
     const int scale = exponent + 1;  // position of the decimal point after the first digit
-    if (scale > precision || scale < -3) {
+    const int maxDigits = std::max(static_cast<int>(digits.size()), precision);
+    if (scale > maxDigits || scale < -3) {
         out += digits[0];
         if (digits.size() > 1) {
             out += '.';
