@@ -11,13 +11,13 @@
 #include <system_error>
 
 #include "foundation/TDebug.h"
+#include "foundation/TUtilityBase.h"
 #include "foundation/TextCodec.h"
 #include "launcher/JavaHelper.h"
 #include "launcher/PathRules.h"
 #include "launcher/PlatformUtils.h"
 #include "platform/io/AppFacts.h"
 #include "platform/io/EngineLog.h"
-#include "platform/io/Resources.h"
 #include "platform/io/SettingsStore.h"
 #include "platform/io/ZipReader.h"
 
@@ -128,12 +128,8 @@ std::string FileBaseUtils::PersistentReadPath(std::string_view url, std::string_
     return JoinPath(PlatformRoot(engine::AppFacts::PersistentDataPath()) + "/" + std::string(url), filename);
 }
 
-std::optional<std::string> FileBaseUtils::LoadResourceFile(std::string_view folderDir, std::string_view fileName) {
-    if (fileName.find('/') != std::string_view::npos) {
-        return std::nullopt;  // a name, not a path: nothing in the folder itself has it
-    }
-    const std::string path = folderDir.empty() ? std::string(fileName) : std::string(folderDir) + "/" + std::string(fileName);
-    return engine::Resources::LoadText(path);
+engine::Value FileBaseUtils::LoadResourceFile(std::string_view folderDir, std::string_view fileName) {
+    return TUtilityBase::LoadResourceFile(folderDir, fileName);
 }
 
 bool FileBaseUtils::SaveBytes(const std::string& filePath, std::span<const std::uint8_t> bytes) {

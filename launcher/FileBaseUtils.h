@@ -14,6 +14,7 @@
 
 #include "foundation/Estring.h"
 #include "launcher/ZipUnpacker.h"
+#include "platform/core/Value.h"
 
 class FileBaseUtils {
 public:
@@ -50,8 +51,9 @@ public:
     // The persistent-data folder, "/", the platform name, "/", url, joined with filename.
     static std::string PersistentReadPath(std::string_view url, std::string_view filename);
 
-    // The text of the engine resource fileName directly in folderDir, or nullopt.
-    static std::optional<std::string> LoadResourceFile(std::string_view folderDir, std::string_view fileName);
+    // The engine resource fileName directly in folderDir, as TUtilityBase::LoadResourceFile
+    // gives it (a text asset as Text, a template as its root object), or null.
+    static engine::Value LoadResourceFile(std::string_view folderDir, std::string_view fileName);
 
     // Writes bytes to a temporary file beside filePath and renames it over filePath, so the
     // old file stays whole until the new one is complete. Creates the folder first; a failure

@@ -211,10 +211,10 @@ TEST_F(FileBaseUtilsTest, AotMetadataPathFollowsTheStoredVersion) {
 
 TEST_F(FileBaseUtilsTest, LoadResourceFileFindsATextResourceByName) {
     root_.Write("resources/Data/Android/AppSetting.txt", "{\"AppHost\":\"h\"}");
-    EXPECT_EQ(FileBaseUtils::LoadResourceFile("Data/Android", "AppSetting"), "{\"AppHost\":\"h\"}");
-    EXPECT_FALSE(FileBaseUtils::LoadResourceFile("Data/Android", "appsetting").has_value()) << "ordinal names";
-    EXPECT_FALSE(FileBaseUtils::LoadResourceFile("Data", "Android/AppSetting").has_value()) << "not in that folder";
-    EXPECT_FALSE(FileBaseUtils::LoadResourceFile("Data/Android", "Missing").has_value());
+    EXPECT_EQ(FileBaseUtils::LoadResourceFile("Data/Android", "AppSetting"), engine::Value("{\"AppHost\":\"h\"}"));
+    EXPECT_TRUE(FileBaseUtils::LoadResourceFile("Data/Android", "appsetting").IsNull()) << "ordinal names";
+    EXPECT_TRUE(FileBaseUtils::LoadResourceFile("Data", "Android/AppSetting").IsNull()) << "not in that folder";
+    EXPECT_TRUE(FileBaseUtils::LoadResourceFile("Data/Android", "Missing").IsNull());
 }
 
 }  // namespace
