@@ -34,7 +34,8 @@ std::vector<std::string> RawCentralNames(std::span<const std::uint8_t> b) {
     }
     std::size_t eocd = b.size() - kEocd;
     const std::size_t lowest = b.size() > kEocd + 0xFFFF ? b.size() - kEocd - 0xFFFF : 0;
-    while (Le(b, eocd, 4) != 0x06054b50) {
+    // The record whose comment ends the archive (a comment may hold the signature too).
+    while (Le(b, eocd, 4) != 0x06054b50 || eocd + kEocd + Le(b, eocd + 20, 2) != b.size()) {
         if (eocd == lowest) {
             Damaged("no end of central directory");
         }
@@ -45,14 +46,19 @@ std::vector<std::string> RawCentralNames(std::span<const std::uint8_t> b) {
     std::size_t cdEnd = eocd;
     if (eocd >= 20 && Le(b, eocd - 20, 4) == 0x07064b50) {  // ZIP64 locator
         const std::size_t z64 = eocd - 20;
-        // The fixed-size ZIP64 record stands right before its locator (no extensible data
-        // is written by any tool we read), which also holds when data precedes the archive.
-        if (z64 < 56 || Le(b, z64 - 56, 4) != 0x06064b50) {
-            Damaged("bad ZIP64 end of central directory");
+        // The ZIP64 record normally stands right before its locator (this also holds when
+        // data precedes the archive); otherwise take the offset the locator gives.
+        std::size_t record = z64 >= 56 ? z64 - 56 : 0;
+        if (z64 < 56 || Le(b, record, 4) != 0x06064b50) {
+            const std::uint64_t offset = Le64(b, z64 + 8);
+            if (offset > z64 || z64 - offset < 56 || Le(b, static_cast<std::size_t>(offset), 4) != 0x06064b50) {
+                Damaged("bad ZIP64 end of central directory");
+            }
+            record = static_cast<std::size_t>(offset);
         }
-        count = Le64(b, z64 - 56 + 32);
-        cdSize = Le64(b, z64 - 56 + 40);
-        cdEnd = z64 - 56;
+        count = Le64(b, record + 32);
+        cdSize = Le64(b, record + 40);
+        cdEnd = record;
     }
     if (cdSize > cdEnd) {
         Damaged("central directory out of bounds");

@@ -69,6 +69,28 @@ TEST_F(ZipReaderTest, NameEncodingIsAProcessWideSetting) {
     EXPECT_EQ(ZipReader(utf8).Entries()[0].name, "\xe4\xb8\xad");
 }
 
+TEST_F(ZipReaderTest, Zip64DirectoryOfManyEntries) {
+    ZipBuilder builder;
+    for (int i = 0; i < 70000; ++i) {
+        builder.File(std::to_string(i), "", false);
+    }
+    auto bytes = builder.Build();
+    ASSERT_EQ(PatchBytes(bytes, "PK\x06\x07", "PK\x06\x07"), 1) << "the archive has a ZIP64 locator";
+    ZipReader reader(bytes);
+    ASSERT_EQ(reader.Entries().size(), 70000u);
+    EXPECT_EQ(reader.Entries()[69999].rawName, "69999");
+}
+
+TEST_F(ZipReaderTest, AnArchiveWhoseDirectoryReadsTwoWaysIsRefused) {
+    auto bytes = ZipBuilder().File("l", "x").Build();
+    // A comment that looks like an empty end record: the name walk takes the real end, the
+    // library the fake one. Such an archive must be refused, not read either way.
+    const std::string comment = std::string("PK\x05\x06", 4) + std::string(18, '\0');
+    bytes[bytes.size() - 2] = static_cast<std::uint8_t>(comment.size());
+    bytes.insert(bytes.end(), comment.begin(), comment.end());
+    EXPECT_THROW(ZipReader{bytes}, ZipError);
+}
+
 TEST_F(ZipReaderTest, DamagedArchivesAndDataRaise) {
     const auto good = ZipBuilder().File("l", std::string(3000, 'q')).Build();
     EXPECT_THROW(ZipReader(std::vector<std::uint8_t>{}), ZipError);
