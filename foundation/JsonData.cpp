@@ -1,0 +1,701 @@
+#include "foundation/JsonData.h"
+
+#include <cmath>
+#include <functional>
+#include <stdexcept>
+#include <variant>
+
+#include "foundation/JsonException.h"
+#include "foundation/JsonReader.h"
+#include "foundation/JsonWriter.h"
+#include "foundation/NumberFormat.h"
+
+// ---- Storage. Elements point at the store holding them and the store at its owner, so a
+// change deep inside a tree can drop the cached text of every container above it, and
+// moving a container only updates its stores' owner.
+
+struct JsonData::Store {
+    JsonData* owner = nullptr;
+};
+
+struct JsonData::ArrayStore : Store {
+    std::vector<JsonData> items;
+
+    void Stamp(size_t from) {
+        for (size_t i = from; i < items.size(); ++i) items[i].parent_ = this;
+    }
+    // After a push_back: every element when the buffer moved, else the new one.
+    void StampAfterPush(const JsonData* oldData) { Stamp(items.data() == oldData ? items.size() - 1 : 0); }
+};
+
+struct JsonData::ObjectStore : Store {
+    std::vector<Member> object_list;
+
+    // Open-addressing index of positions (position + 1, 0 = empty), built once the object
+    // is larger than a linear scan is worth, and dropped when positions shift.
+    mutable std::vector<uint32_t> slots;
+    static constexpr size_t kLinearLimit = 8;
+
+    void Stamp(size_t from) {
+        for (size_t i = from; i < object_list.size(); ++i) object_list[i].second.parent_ = this;
+    }
+
+    static size_t Hash(std::string_view name) { return std::hash<std::string_view>{}(name); }
+
+    void Insert(uint32_t position) const {
+        const size_t mask = slots.size() - 1;
+        size_t i = Hash(object_list[position].first) & mask;
+        while (slots[i] != 0) i = (i + 1) & mask;
+        slots[i] = position + 1;
+    }
+
+    void Reindex() const {
+        size_t capacity = 16;
+        while (capacity < object_list.size() * 2) capacity *= 2;
+        slots.assign(capacity, 0);
+        for (uint32_t p = 0; p < object_list.size(); ++p) Insert(p);
+    }
+
+    int Find(std::string_view name) const {
+        if (object_list.size() <= kLinearLimit) {
+            for (size_t i = 0; i < object_list.size(); ++i) {
+                if (object_list[i].first == name) return static_cast<int>(i);
+            }
+            return -1;
+        }
+        if (slots.empty()) Reindex();
+        const size_t mask = slots.size() - 1;
+        for (size_t i = Hash(name) & mask; slots[i] != 0; i = (i + 1) & mask) {
+            const uint32_t p = slots[i] - 1;
+            if (object_list[p].first == name) return static_cast<int>(p);
+        }
+        return -1;
+    }
+
+    void Append(std::string name, JsonData value) {
+        const Member* oldData = object_list.data();
+        object_list.emplace_back(std::move(name), std::move(value));
+        Stamp(object_list.data() == oldData ? object_list.size() - 1 : 0);
+        if (slots.empty()) return;
+        if (object_list.size() * 2 > slots.size()) {
+            Reindex();
+        } else {
+            Insert(static_cast<uint32_t>(object_list.size() - 1));
+        }
+    }
+};
+
+namespace {
+
+[[noreturn]] void NotADictionary() { throw std::logic_error("Instance of JsonData is not a dictionary"); }
+[[noreturn]] void NotAList() { throw std::logic_error("Instance of JsonData is not a list"); }
+[[noreturn]] void NotInitialized() { throw std::logic_error("The JsonData instance has to be initialized first"); }
+[[noreturn]] void OutOfRange() { throw std::out_of_range("Index was out of range"); }
+[[noreturn]] void DuplicateKey() { throw std::invalid_argument("An item with the same key has already been added"); }
+
+const std::vector<JsonData>& EmptyList() {
+    static const std::vector<JsonData> empty;
+    return empty;
+}
+
+const std::vector<JsonData::Member>& EmptyMembers() {
+    static const std::vector<JsonData::Member> empty;
+    return empty;
+}
+
+// Restores a writer's validation setting however the write ends.
+class ValidationOff {
+public:
+    explicit ValidationOff(JsonWriter& writer) : writer_(writer), saved_(writer.Validate) { writer.Validate = false; }
+    ~ValidationOff() { writer_.Validate = saved_; }
+    ValidationOff(const ValidationOff&) = delete;
+    ValidationOff& operator=(const ValidationOff&) = delete;
+
+private:
+    JsonWriter& writer_;
+    bool saved_;
+};
+
+}  // namespace
+
+// ---- Construction and kind.
+
+JsonData::JsonData() noexcept : inst_long(0) {}
+JsonData::JsonData(bool boolean) : type(JsonType::Boolean), inst_boolean(boolean) {}
+JsonData::JsonData(double number) : type(JsonType::Double), inst_double(number) {}
+JsonData::JsonData(int32_t number) : type(JsonType::Int), inst_int(number) {}
+JsonData::JsonData(int64_t number) : type(JsonType::Long), inst_long(number) {}
+JsonData::JsonData(std::string str) : type(JsonType::String), inst_long(0), inst_string(std::move(str)) {}
+JsonData::JsonData(std::string_view str) : type(JsonType::String), inst_long(0), inst_string(str) {}
+JsonData::JsonData(const char* str)
+    : type(JsonType::String), inst_long(0), inst_string(str != nullptr ? str : "") {}
+
+JsonData::JsonData(const JsonData& other) : type(other.type), inst_long(0), inst_string(other.inst_string) {
+    switch (type) {
+        case JsonType::Boolean:
+            inst_boolean = other.inst_boolean;
+            break;
+        case JsonType::Double:
+            inst_double = other.inst_double;
+            break;
+        case JsonType::Int:
+            inst_int = other.inst_int;
+            break;
+        case JsonType::Long:
+            inst_long = other.inst_long;
+            break;
+        default:
+            break;
+    }
+    if (other.inst_array) {
+        inst_array = std::make_unique<ArrayStore>();
+        inst_array->owner = this;
+        inst_array->items = other.inst_array->items;
+        inst_array->Stamp(0);
+    }
+    if (other.inst_object) {
+        inst_object = std::make_unique<ObjectStore>();
+        inst_object->owner = this;
+        inst_object->object_list = other.inst_object->object_list;
+        inst_object->Stamp(0);
+    }
+}
+
+JsonData::JsonData(JsonData&& other) noexcept : inst_long(0) { TakeFrom(other); }
+
+JsonData& JsonData::operator=(const JsonData& other) {
+    JsonData copy(other);
+    TakeFrom(copy);
+    Touch();
+    return *this;
+}
+
+JsonData& JsonData::operator=(JsonData&& other) {
+    if (&other == this) return *this;
+    if (IsInside(other)) {
+        // Moving a value into its own descendant would make it contain itself: copy, and
+        // leave other as it is (clearing it would destroy this value).
+        JsonData copy(other);
+        TakeFrom(copy);
+    } else {
+        TakeFrom(other);
+    }
+    Touch();
+    return *this;
+}
+
+JsonData::~JsonData() = default;
+
+// Takes other's value (other becomes None, and the containers above it drop their cached
+// text). Keeps this value's place in its container.
+void JsonData::TakeFrom(JsonData& other) {
+    const JsonType newType = other.type;
+    switch (newType) {
+        case JsonType::Boolean:
+            inst_boolean = other.inst_boolean;
+            break;
+        case JsonType::Double:
+            inst_double = other.inst_double;
+            break;
+        case JsonType::Int:
+            inst_int = other.inst_int;
+            break;
+        case JsonType::Long:
+            inst_long = other.inst_long;
+            break;
+        default:
+            inst_long = 0;
+            break;
+    }
+    std::string str = std::move(other.inst_string);
+    std::unique_ptr<ArrayStore> array = std::move(other.inst_array);
+    std::unique_ptr<ObjectStore> object = std::move(other.inst_object);
+    other.type = JsonType::None;
+    other.inst_string.clear();
+    other.inst_long = 0;
+    other.Touch();
+    // other may live inside the containers replaced here: it is not used past this point.
+    type = newType;
+    inst_string = std::move(str);
+    inst_array = std::move(array);
+    inst_object = std::move(object);
+    if (inst_array) inst_array->owner = this;
+    if (inst_object) inst_object->owner = this;
+    json.reset();
+}
+
+bool JsonData::IsInside(const JsonData& other) const {
+    for (const Store* s = parent_; s != nullptr; s = s->owner->parent_) {
+        if (s->owner == &other) return true;
+    }
+    return false;
+}
+
+void JsonData::Touch() {
+    json.reset();
+    for (Store* s = parent_; s != nullptr; s = s->owner->parent_) s->owner->json.reset();
+}
+
+void JsonData::ResetStorage() {
+    inst_long = 0;
+    inst_string.clear();
+    inst_string.shrink_to_fit();
+    inst_array.reset();
+    inst_object.reset();
+}
+
+void JsonData::SetJsonType(JsonType new_type) {
+    if (new_type == type) return;
+    ResetStorage();
+    type = new_type;
+    if (type == JsonType::Array) {
+        inst_array = std::make_unique<ArrayStore>();
+        inst_array->owner = this;
+    } else if (type == JsonType::Object) {
+        inst_object = std::make_unique<ObjectStore>();
+        inst_object->owner = this;
+    }
+    Touch();
+}
+
+// ---- Containers.
+
+std::vector<JsonData>& JsonData::EnsureList() {
+    if (type == JsonType::Array) return inst_array->items;
+    if (type != JsonType::None) NotAList();
+    SetJsonType(JsonType::Array);
+    return inst_array->items;
+}
+
+JsonData::ObjectStore& JsonData::EnsureDictionary() {
+    if (type == JsonType::Object) return *inst_object;
+    if (type != JsonType::None) NotADictionary();
+    SetJsonType(JsonType::Object);
+    return *inst_object;
+}
+
+void JsonData::CheckCollection() const {
+    if (type != JsonType::Array && type != JsonType::Object) NotInitialized();
+}
+
+const JsonData::ObjectStore* JsonData::Dictionary() const {
+    if (type == JsonType::Object) return inst_object.get();
+    if (type != JsonType::None) NotADictionary();
+    return nullptr;
+}
+
+const std::vector<JsonData>* JsonData::List() const {
+    if (type == JsonType::Array) return &inst_array->items;
+    if (type != JsonType::None) NotAList();
+    return nullptr;
+}
+
+int JsonData::Count() const {
+    CheckCollection();
+    return static_cast<int>(type == JsonType::Array ? inst_array->items.size() : inst_object->object_list.size());
+}
+
+std::vector<std::string> JsonData::Keys() {
+    EnsureDictionary();
+    return std::as_const(*this).Keys();
+}
+
+std::vector<std::string> JsonData::Keys() const {
+    std::vector<std::string> keys;
+    if (const ObjectStore* store = Dictionary()) {
+        keys.reserve(store->object_list.size());
+        for (const Member& m : store->object_list) keys.push_back(m.first);
+    }
+    return keys;
+}
+
+JsonData& JsonData::operator[](std::string_view prop_name) {
+    ObjectStore& store = EnsureDictionary();
+    const int found = store.Find(prop_name);
+    if (found >= 0) return store.object_list[static_cast<size_t>(found)].second;
+    store.Append(std::string(prop_name), JsonData());
+    Touch();
+    return store.object_list.back().second;
+}
+
+const JsonData& JsonData::operator[](std::string_view prop_name) const {
+    const ObjectStore* store = Dictionary();
+    const int found = store != nullptr ? store->Find(prop_name) : -1;
+    if (found < 0) throw std::out_of_range("The member '" + std::string(prop_name) + "' is not present");
+    return store->object_list[static_cast<size_t>(found)].second;
+}
+
+JsonData& JsonData::operator[](int index) {
+    return const_cast<JsonData&>(std::as_const(*this)[index]);
+}
+
+const JsonData& JsonData::operator[](int index) const {
+    CheckCollection();
+    if (index < 0 || index >= Count()) OutOfRange();
+    const auto i = static_cast<size_t>(index);
+    return type == JsonType::Array ? inst_array->items[i] : inst_object->object_list[i].second;
+}
+
+int JsonData::Add(JsonData value) {
+    EnsureList();
+    ArrayStore& store = *inst_array;
+    const JsonData* oldData = store.items.data();
+    store.items.push_back(std::move(value));
+    store.StampAfterPush(oldData);
+    Touch();
+    return static_cast<int>(store.items.size() - 1);
+}
+
+void JsonData::Insert(int index, JsonData value) {
+    std::vector<JsonData>& items = EnsureList();
+    if (index < 0 || static_cast<size_t>(index) > items.size()) OutOfRange();
+    items.insert(items.begin() + index, std::move(value));
+    inst_array->Stamp(0);
+    Touch();
+}
+
+bool JsonData::Remove(const JsonData& value) {
+    const int index = IndexOf(value);
+    if (index < 0) return false;
+    RemoveAt(index);
+    return true;
+}
+
+void JsonData::RemoveAt(int index) {
+    if (type == JsonType::Object) {
+        std::vector<Member>& members = inst_object->object_list;
+        if (index < 0 || static_cast<size_t>(index) >= members.size()) OutOfRange();
+        members.erase(members.begin() + index);
+        inst_object->slots.clear();
+    } else {
+        std::vector<JsonData>& items = EnsureList();
+        if (index < 0 || static_cast<size_t>(index) >= items.size()) OutOfRange();
+        items.erase(items.begin() + index);
+    }
+    Touch();
+}
+
+bool JsonData::Contains(const JsonData& value) { return IndexOf(value) >= 0; }
+
+bool JsonData::Contains(const JsonData& value) const { return IndexOf(value) >= 0; }
+
+int JsonData::IndexOf(const JsonData& value) {
+    EnsureList();
+    return std::as_const(*this).IndexOf(value);
+}
+
+int JsonData::IndexOf(const JsonData& value) const {
+    if (const std::vector<JsonData>* items = List()) {
+        for (size_t i = 0; i < items->size(); ++i) {
+            if ((*items)[i].Equals(value)) return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+void JsonData::Add(std::string prop_name, JsonData value) {
+    ObjectStore& store = EnsureDictionary();
+    if (store.Find(prop_name) >= 0) DuplicateKey();
+    store.Append(std::move(prop_name), std::move(value));
+    Touch();
+}
+
+void JsonData::Insert(int index, std::string prop_name, JsonData value) {
+    ObjectStore& store = EnsureDictionary();
+    if (index < 0 || static_cast<size_t>(index) > store.object_list.size()) OutOfRange();
+    if (store.Find(prop_name) >= 0) DuplicateKey();
+    store.object_list.emplace(store.object_list.begin() + index, std::move(prop_name), std::move(value));
+    store.Stamp(0);
+    store.slots.clear();
+    Touch();
+}
+
+bool JsonData::RemoveMember(std::string_view prop_name) {
+    ObjectStore& store = EnsureDictionary();
+    const int found = store.Find(prop_name);
+    if (found < 0) return false;
+    store.object_list.erase(store.object_list.begin() + found);
+    store.slots.clear();
+    Touch();
+    return true;
+}
+
+bool JsonData::ContainsKey(std::string_view prop_name) {
+    EnsureDictionary();
+    return std::as_const(*this).ContainsKey(prop_name);
+}
+
+bool JsonData::ContainsKey(std::string_view prop_name) const {
+    const ObjectStore* store = Dictionary();
+    return store != nullptr && store->Find(prop_name) >= 0;
+}
+
+void JsonData::Clear() {
+    if (type == JsonType::Object) {
+        inst_object->object_list.clear();
+        inst_object->slots.clear();
+    } else if (type == JsonType::Array) {
+        inst_array->items.clear();
+    } else {
+        return;
+    }
+    Touch();
+}
+
+const std::vector<JsonData>& JsonData::Elements() const {
+    const std::vector<JsonData>* items = List();
+    return items != nullptr ? *items : EmptyList();
+}
+
+const std::vector<JsonData::Member>& JsonData::Members() const {
+    const ObjectStore* store = Dictionary();
+    return store != nullptr ? store->object_list : EmptyMembers();
+}
+
+// ---- Equality, text and conversions.
+
+bool JsonData::Equals(const JsonData& x) const {
+    if (x.type != type) return false;
+    switch (type) {
+        case JsonType::None:
+            return true;
+        case JsonType::Object:
+        case JsonType::Array:
+            return &x == this;
+        case JsonType::String:
+            return inst_string == x.inst_string;
+        case JsonType::Int:
+            return inst_int == x.inst_int;
+        case JsonType::Long:
+            return inst_long == x.inst_long;
+        case JsonType::Double:
+            // As the value's own equality does: NaN equals NaN.
+            return inst_double == x.inst_double || (std::isnan(inst_double) && std::isnan(x.inst_double));
+        case JsonType::Boolean:
+            return inst_boolean == x.inst_boolean;
+    }
+    return false;
+}
+
+std::string JsonData::ToJson() const {
+    if (!json) {
+        JsonWriter writer;
+        ToJson(writer);
+        json = std::make_unique<std::string>(writer.ToString());
+    }
+    return *json;
+}
+
+void JsonData::ToJson(JsonWriter& writer) const {
+    ValidationOff off(writer);
+    WriteJson(*this, writer);
+}
+
+void JsonData::WriteJson(const JsonData& data, JsonWriter& writer) {
+    switch (data.type) {
+        case JsonType::None:
+            writer.Write(std::string_view());
+            return;
+        case JsonType::String:
+            writer.Write(std::string_view(data.inst_string));
+            return;
+        case JsonType::Boolean:
+            writer.Write(data.inst_boolean);
+            return;
+        case JsonType::Double:
+            writer.Write(data.inst_double);
+            return;
+        case JsonType::Int:
+            writer.Write(data.inst_int);
+            return;
+        case JsonType::Long:
+            writer.Write(data.inst_long);
+            return;
+        case JsonType::Array:
+            writer.WriteArrayStart();
+            for (const JsonData& item : data.inst_array->items) WriteJson(item, writer);
+            writer.WriteArrayEnd();
+            return;
+        case JsonType::Object:
+            writer.WriteObjectStart();
+            for (const Member& m : data.inst_object->object_list) {
+                writer.WritePropertyName(std::string_view(m.first));
+                WriteJson(m.second, writer);
+            }
+            writer.WriteObjectEnd();
+            return;
+    }
+}
+
+std::string JsonData::ToString() const {
+    switch (type) {
+        case JsonType::Array:
+            return "JsonData array";
+        case JsonType::Object:
+            return "JsonData object";
+        case JsonType::Boolean:
+            return inst_boolean ? "True" : "False";
+        case JsonType::Double:
+            return text::FormatGeneral(inst_double);
+        case JsonType::Int:
+            return std::to_string(inst_int);
+        case JsonType::Long:
+            return std::to_string(inst_long);
+        case JsonType::String:
+            return inst_string;
+        case JsonType::None:
+            break;
+    }
+    return "Uninitialized JsonData";
+}
+
+JsonData::operator bool() const {
+    if (type != JsonType::Boolean) throw JsonInvalidCast("Instance of JsonData doesn't hold a boolean");
+    return inst_boolean;
+}
+
+JsonData::operator double() const {
+    if (type != JsonType::Double) throw JsonInvalidCast("Instance of JsonData doesn't hold a double");
+    return inst_double;
+}
+
+JsonData::operator int32_t() const {
+    if (type != JsonType::Int) throw JsonInvalidCast("Instance of JsonData doesn't hold an int");
+    return inst_int;
+}
+
+JsonData::operator int64_t() const {
+    if (type != JsonType::Long) throw JsonInvalidCast("Instance of JsonData doesn't hold a long");
+    return inst_long;
+}
+
+JsonData::operator std::string() const {
+    if (type != JsonType::String) throw JsonInvalidCast("Instance of JsonData doesn't hold a string");
+    return inst_string;
+}
+
+bool JsonData::GetBoolean() const {
+    if (type != JsonType::Boolean) throw JsonInvalidCast("JsonData instance doesn't hold a boolean");
+    return inst_boolean;
+}
+
+double JsonData::GetDouble() const {
+    if (type != JsonType::Double) throw JsonInvalidCast("JsonData instance doesn't hold a double");
+    return inst_double;
+}
+
+int32_t JsonData::GetInt() const {
+    if (type != JsonType::Int) throw JsonInvalidCast("JsonData instance doesn't hold an int");
+    return inst_int;
+}
+
+int64_t JsonData::GetLong() const {
+    if (type != JsonType::Long) throw JsonInvalidCast("JsonData instance doesn't hold a long");
+    return inst_long;
+}
+
+const std::string& JsonData::GetString() const {
+    if (type != JsonType::String) throw JsonInvalidCast("JsonData instance doesn't hold a string");
+    return inst_string;
+}
+
+void JsonData::SetBoolean(bool val) {
+    SetJsonType(JsonType::Boolean);
+    inst_boolean = val;
+    Touch();
+}
+
+void JsonData::SetDouble(double val) {
+    SetJsonType(JsonType::Double);
+    inst_double = val;
+    Touch();
+}
+
+void JsonData::SetInt(int32_t val) {
+    SetJsonType(JsonType::Int);
+    inst_int = val;
+    Touch();
+}
+
+void JsonData::SetLong(int64_t val) {
+    SetJsonType(JsonType::Long);
+    inst_long = val;
+    Touch();
+}
+
+void JsonData::SetString(std::string val) {
+    SetJsonType(JsonType::String);
+    inst_string = std::move(val);
+    Touch();
+}
+
+// ---- Reading. Built bottom-up: a container joins its parent when it closes, so no change
+// walks a long chain of parents.
+
+JsonData JsonData::Read(JsonReader& reader) {
+    struct Frame {
+        JsonData node;
+        std::string name;  // the pending member name of an object
+    };
+    std::vector<Frame> frames;
+    for (;;) {
+        if (!reader.Read()) return JsonData();  // only before a value: the reader throws inside one
+        JsonReader::TokenValue& tv = reader.Value();
+        JsonData value;
+        switch (reader.Token()) {
+            case JsonToken::ArrayStart:
+                frames.emplace_back();
+                frames.back().node.SetJsonType(JsonType::Array);
+                continue;
+            case JsonToken::ObjectStart:
+                frames.emplace_back();
+                frames.back().node.SetJsonType(JsonType::Object);
+                continue;
+            case JsonToken::PropertyName:
+                frames.back().name = std::move(std::get<std::string>(tv));
+                continue;
+            case JsonToken::ArrayEnd:
+            case JsonToken::ObjectEnd:
+                value = std::move(frames.back().node);
+                frames.pop_back();
+                break;
+            case JsonToken::String:
+                value = JsonData(std::move(std::get<std::string>(tv)));
+                break;
+            case JsonToken::Int:
+                value = JsonData(std::get<int32_t>(tv));
+                break;
+            case JsonToken::Long:
+                if (const auto* u = std::get_if<uint64_t>(&tv)) {
+                    throw JsonException("Number out of range '" + std::to_string(*u) + "' for JsonData");
+                }
+                value = JsonData(std::get<int64_t>(tv));
+                break;
+            case JsonToken::Double:
+                value = JsonData(std::get<double>(tv));
+                break;
+            case JsonToken::Boolean:
+                value = JsonData(std::get<bool>(tv));
+                break;
+            case JsonToken::Null:
+            case JsonToken::None:
+                break;
+        }
+        if (frames.empty()) return value;
+        Frame& top = frames.back();
+        if (top.node.type == JsonType::Array) {
+            ArrayStore& store = *top.node.inst_array;
+            const JsonData* oldData = store.items.data();
+            store.items.push_back(std::move(value));
+            store.StampAfterPush(oldData);
+        } else {
+            ObjectStore& store = *top.node.inst_object;
+            const int found = store.Find(top.name);
+            if (found >= 0) {
+                store.object_list[static_cast<size_t>(found)].second = std::move(value);
+            } else {
+                store.Append(std::move(top.name), std::move(value));
+            }
+        }
+    }
+}

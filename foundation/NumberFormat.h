@@ -1,0 +1,16 @@
+#pragma once
+// The general text form of a double, locale-independent: the shortest digits that read
+// back to the same value, in fixed notation when the decimal exponent lies in -5 < e < 15
+// and as d[.ddd]E+XX (at least two exponent digits) otherwise; "3", "0.0001", "1E-05",
+// "1E+15", "-0". Non-finite values give "NaN", "Infinity" and "-Infinity".
+
+#include <string>
+
+namespace text {
+
+std::string FormatGeneral(double value);
+
+// Appends the same text to out (no temporary string).
+void AppendGeneral(std::string& out, double value);
+
+}  // namespace text
