@@ -1,0 +1,3 @@
+#include "foundation/EDHdouble.h"
+
+MemeoyEnUtils::Group64& EDHdouble::GetGroupDictByKey() const { return EDHdoubleTraits::Dict(uKey); }
