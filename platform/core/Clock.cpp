@@ -1,7 +1,10 @@
 #include "platform/core/Clock.h"
 
+#include <algorithm>
 #include <cmath>
 #include <ctime>
+
+#include "platform/core/Checked.h"
 
 namespace engine {
 
@@ -18,15 +21,7 @@ Overrides& TheOverrides() {
     return o;
 }
 
-LocalTime BreakDown(Clock::UtcTimePoint tp) {
-    using namespace std::chrono;
-    const auto sinceEpoch = tp.time_since_epoch();
-    auto whole = duration_cast<seconds>(sinceEpoch);
-    if (whole > sinceEpoch) whole -= seconds(1);  // floor for times before 1970
-    const double fraction = duration<double>(sinceEpoch - whole).count();
-    const std::time_t t = static_cast<std::time_t>(whole.count());
-    std::tm tm{};
-    localtime_r(&t, &tm);
+LocalTime FromTm(const std::tm& tm, double fraction) {
     LocalTime lt;
     lt.year = tm.tm_year + 1900;
     lt.month = tm.tm_mon + 1;
@@ -35,9 +30,19 @@ LocalTime BreakDown(Clock::UtcTimePoint tp) {
     lt.minute = tm.tm_min;
     lt.second = tm.tm_sec;
     lt.fraction = fraction;
-    lt.tenThousandths = static_cast<int>(fraction * 10000.0);
-    if (lt.tenThousandths > 9999) lt.tenThousandths = 9999;
+    lt.tenThousandths = std::min(SaturatingCast<int>(fraction * 10000.0), 9999);
     return lt;
+}
+
+LocalTime BreakDown(Clock::UtcTimePoint tp) {
+    using namespace std::chrono;
+    const auto sinceEpoch = tp.time_since_epoch();
+    auto whole = duration_cast<seconds>(sinceEpoch);
+    if (whole > sinceEpoch) whole -= seconds(1);  // floor for times before 1970
+    const std::time_t t = static_cast<std::time_t>(whole.count());
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    return FromTm(tm, duration<double>(sinceEpoch - whole).count());
 }
 
 // Moves a fixed local time forward through the calendar, keeping it in local terms.
@@ -50,21 +55,11 @@ LocalTime AddSeconds(const LocalTime& in, double seconds) {
     tm.tm_min = in.minute;
     tm.tm_sec = in.second;
     tm.tm_isdst = -1;
-    double total = in.fraction + seconds;
+    const double total = in.fraction + seconds;
     const double wholeSeconds = std::floor(total);
-    tm.tm_sec += static_cast<int>(wholeSeconds);
+    tm.tm_sec += SaturatingCast<int>(wholeSeconds);
     std::mktime(&tm);
-    LocalTime out;
-    out.year = tm.tm_year + 1900;
-    out.month = tm.tm_mon + 1;
-    out.day = tm.tm_mday;
-    out.hour = tm.tm_hour;
-    out.minute = tm.tm_min;
-    out.second = tm.tm_sec;
-    out.fraction = total - wholeSeconds;
-    out.tenThousandths = static_cast<int>(out.fraction * 10000.0);
-    if (out.tenThousandths > 9999) out.tenThousandths = 9999;
-    return out;
+    return FromTm(tm, total - wholeSeconds);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <typeinfo>
 
+#include "platform/core/Checked.h"
 #include "platform/core/ExceptionText.h"
 #include "platform/io/EngineLog.h"
 #include "platform/io/SettingsStore.h"
@@ -191,13 +192,12 @@ SceneObject* World::Instantiate(const SceneObject& source, SceneObject* parent, 
         clones.push_back(clone);
     }
     SceneObject* root = clones.front();
-    if (root->IsTemplate()) return root;
-
     std::vector<Handle<Component>> all;
     for (SceneObject* o : clones)
         for (const auto& c : o->components_) all.push_back(c->GetHandle());
     for (auto& h : all)
         if (Component* c = h.Get()) Guarded(*c, "OnCloned", [&] { c->OnCloned(map); });
+    if (root->IsTemplate()) return root;  // copied into a template: no lifecycle hooks
     for (auto& h : all)
         if (Component* c = h.Get()) RunCreateAndEnable(*c);
     return root;
@@ -591,7 +591,7 @@ void World::Step(float dt) {
     }
 
     fixedAccumulator_ += delta_;
-    const int maxSteps = std::max(1, static_cast<int>(maximumDelta_ / fixedDelta_));
+    const int maxSteps = std::max(1, SaturatingCast<int>(maximumDelta_ / fixedDelta_));
     int steps = 0;
     while (fixedAccumulator_ >= fixedDelta_ && steps < maxSteps) {
         fixedAccumulator_ -= fixedDelta_;

@@ -261,3 +261,17 @@ TEST_F(RoutineTest, WorldTeardownFreesRoutinesSuspendedMidWait) {
     }
     EXPECT_EQ(ev.Take(), (Events{"waiting on op freed", "waiting seconds freed"}));
 }
+
+TEST_F(RoutineTest, StepThatDestroysItsOwnObjectAtOnceEndsSafely) {
+    host->StartRoutine([](EventRecorder& ev, Host* self) -> Routine {
+        Guard g{&ev, "r"};
+        co_await NextFrame{};
+        self->GetWorld().DestroyImmediate(&self->Owner());
+        ev.Record("rest of the step");
+        co_await NextFrame{};
+        ev.Record("never");
+    }(events, host));
+    RunFrames(3);
+    EXPECT_EQ(events.Take(), (Events{"rest of the step", "r freed"}));
+    EXPECT_EQ(world.Find("Host"), nullptr);
+}
