@@ -57,7 +57,8 @@ void WriteWhole(int fd, std::span<const std::uint8_t> bytes, const std::string& 
             if (errno == EINTR) {
                 continue;
             }
-            throw fs::filesystem_error("cannot write file", path, std::error_code(errno, std::generic_category()));
+            throw fs::filesystem_error("cannot write file", path,
+                                       std::error_code(errno, std::generic_category()));
         }
         done += static_cast<std::size_t>(n);
     }
@@ -65,7 +66,9 @@ void WriteWhole(int fd, std::span<const std::uint8_t> bytes, const std::string& 
 
 }  // namespace
 
-std::string FileBaseUtils::StreamingAssetsPath() { return PlatformRoot(engine::AppFacts::StreamingAssetsPath()); }
+std::string FileBaseUtils::StreamingAssetsPath() {
+    return PlatformRoot(engine::AppFacts::StreamingAssetsPath());
+}
 
 std::string FileBaseUtils::JoinPath(std::string_view first, std::string_view second) {
     if (second.empty()) {
@@ -111,7 +114,8 @@ std::optional<std::string> FileBaseUtils::StreamingAssetsPathReadString_UTF8(std
     } else {
         bytes = ReadIfExists(path);
         if (!bytes) {
-            throw fs::filesystem_error("file not found", path, std::make_error_code(std::errc::no_such_file_or_directory));
+            throw fs::filesystem_error("file not found", path,
+                                       std::make_error_code(std::errc::no_such_file_or_directory));
         }
     }
     if (!bytes) {
@@ -144,12 +148,14 @@ bool FileBaseUtils::SaveBytes(const std::string& filePath, std::span<const std::
     try {
         fd = ::mkstemp(temp.data());
         if (fd < 0) {
-            throw fs::filesystem_error("cannot create file", temp, std::error_code(errno, std::generic_category()));
+            throw fs::filesystem_error("cannot create file", temp,
+                                       std::error_code(errno, std::generic_category()));
         }
         ::fchmod(fd, 0644);
         WriteWhole(fd, bytes, temp);
         if (::fsync(fd) != 0 || ::close(std::exchange(fd, -1)) != 0) {
-            throw fs::filesystem_error("cannot write file", temp, std::error_code(errno, std::generic_category()));
+            throw fs::filesystem_error("cannot write file", temp,
+                                       std::error_code(errno, std::generic_category()));
         }
         fs::rename(temp, target);
         return true;
@@ -198,5 +204,6 @@ bool FileBaseUtils::DeleteDirectory(const std::string& path) {
 
 std::string FileBaseUtils::AotMetadataPath() {
     const float version = engine::SettingsStore::GetFloat("MetaVersion", 0.0f);
-    return PersistentReadPath(AotMetaPath, PathRules::VersionText(version) + "/" + PathRules::AotMetaLocalName());
+    return PersistentReadPath(AotMetaPath,
+                              PathRules::VersionText(version) + "/" + PathRules::AotMetaLocalName());
 }

@@ -17,13 +17,13 @@
 #include "platform/core/Value.h"
 
 class FileBaseUtils {
-public:
+  public:
     static constexpr const char* GameResPath = "Game/Res";
     static constexpr const char* GameLogicPath = "Game/4ca7f791f85e1cc7";
     static constexpr const char* AotMetaPath = "Game/3sc7f791f82e1cc7";
     static constexpr const char* DirRemoteDll = "Dll";
 
-    static std::string gameLogicName;  // "l"
+    static std::string gameLogicName;                          // "l"
     static std::unordered_map<std::string, Estring> MiscDict;  // for the gameplay module
 
     // The engine's streaming-assets address, "/", the platform's member name. On Android an

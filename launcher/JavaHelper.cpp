@@ -20,8 +20,8 @@ void JavaHelper::ResetForTest() { Instance = JavaHelper(); }
 
 void JavaHelper::Init() {
     engine::JavaBridge& bridge = Bridge();
-    const engine::JavaValue activity =
-        bridge.FindClass(engine::JavaBridge::PlayerClassName)->GetStatic(engine::JavaBridge::ActivityFieldName);
+    const engine::JavaValue activity = bridge.FindClass(engine::JavaBridge::PlayerClassName)
+                                           ->GetStatic(engine::JavaBridge::ActivityFieldName);
     bridge.FindClass(AssetsHelperClass)->CallStatic("init", {activity});
 }
 
@@ -53,8 +53,9 @@ std::optional<std::vector<std::uint8_t>> JavaHelper::GetStreamAssets(std::string
         assetPath.append(rest);
     }
     CheckInit();
-    const engine::JavaValue bytes =
-        Bridge().FindClass(AssetsHelperClass)->CallStatic("getBytes", {engine::JavaValue::FromString(assetPath)});
+    const engine::JavaValue bytes = Bridge()
+                                        .FindClass(AssetsHelperClass)
+                                        ->CallStatic("getBytes", {engine::JavaValue::FromString(assetPath)});
     if (bytes.IsNull()) {
         return std::nullopt;
     }

@@ -14,7 +14,7 @@ class JavaBridge;
 }
 
 class JavaHelper {
-public:
+  public:
     static constexpr const char* AssetsHelperClass = "com.brightfen.nativeplugins.AssetsBundleHelpr";
     static constexpr const char* RestartClass = "com.brightfen.nativeplugins.Restart";
 
@@ -37,7 +37,7 @@ public:
     // Test only: Instance back to its first state (plug-in not initialised).
     static void ResetForTest();
 
-private:
+  private:
     void Init();
     // Initialises the plug-in once, on Android only. The flag is set only after "init"
     // succeeded, so a failed init is tried again by the next call instead of leaving every

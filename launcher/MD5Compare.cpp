@@ -123,7 +123,12 @@ std::string MD5Compare::GetNewMd5Str(const std::vector<CompareItem>& itemList) {
         CheckField(md5, item.ItemName);
         char size[16];
         const auto end = std::to_chars(size, size + sizeof size, item.FileSize).ptr;
-        text.append(item.ItemName).append(1, ',').append(md5).append(1, ',').append(size, end).append(1, '\n');
+        text.append(item.ItemName)
+            .append(1, ',')
+            .append(md5)
+            .append(1, ',')
+            .append(size, end)
+            .append(1, '\n');
     }
     return text;
 }

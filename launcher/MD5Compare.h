@@ -12,7 +12,7 @@
 
 // One file of a comparison of an old version list with a new one.
 class CompareItem {
-public:
+  public:
     CompareItem(std::string name, std::string oldVal, std::string newVal)
         : ItemName(std::move(name)), OldValue(std::move(oldVal)), NewValue(std::move(newVal)) {}
 
@@ -26,7 +26,7 @@ public:
 };
 
 class MD5Compare {
-public:
+  public:
     // name -> md5, in line order. Lines with fewer than two fields are ignored; nothing is
     // trimmed (a "\r" before the line feed stays in the last field).
     // Throws std::invalid_argument when a name occurs twice; no partial result.

@@ -7,7 +7,7 @@
 #include <string_view>
 
 class MD5Utils {
-public:
+  public:
     inline static const std::string VersionMd5TxtName = "versionMd5.txt";
 
     // 32 lowercase hexadecimal digits of the MD5 of the text's UTF-16LE bytes (no byte-order

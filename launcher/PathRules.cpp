@@ -1,7 +1,7 @@
 #include "launcher/PathRules.h"
 
-#include <charconv>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 
 #include "launcher/MD5Utils.h"
@@ -33,7 +33,8 @@ std::optional<float> PathRules::ParseVersion(std::string_view text) {
         return std::nullopt;
     }
     float value = 0;
-    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
+    const auto [ptr, ec] =
+        std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
     if (ec != std::errc() || ptr != text.data() + text.size() || !std::isfinite(value)) {
         return std::nullopt;
     }
@@ -56,8 +57,8 @@ bool PathRules::IsUrlSafeVersion(std::string_view text) {
         return false;
     }
     for (const char c : text) {
-        const bool ok = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '.' ||
-                        c == '_' || c == '-';
+        const bool ok = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+                        c == '.' || c == '_' || c == '-';
         if (!ok) {
             return false;
         }

@@ -8,7 +8,7 @@
 #include <string_view>
 
 class PathRules {
-public:
+  public:
     // A 32-bit float version as written into paths: general format, at most 7 significant
     // digits, no trailing zeros, independent of the locale (2 -> "2", 1.25 -> "1.25",
     // 1e7 -> "1E+07"). NaN and infinities write as "NaN", "Infinity", "-Infinity".

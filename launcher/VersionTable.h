@@ -12,7 +12,7 @@
 
 template <class V>
 class VersionTable {
-public:
+  public:
     using Entry = std::pair<std::string, V>;
 
     // Throws std::invalid_argument when the name is present already.
@@ -36,7 +36,7 @@ public:
     auto begin() const { return entries_.begin(); }
     auto end() const { return entries_.end(); }
 
-private:
+  private:
     std::vector<Entry> entries_;
     std::unordered_map<std::string, std::size_t> index_;
 };

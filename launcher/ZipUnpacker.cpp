@@ -63,8 +63,8 @@ struct PlannedEntry {
 std::vector<PlannedEntry> Plan(const ZipReader& reader, const ZipUnpackLimits& limits) {
     const auto& entries = reader.Entries();
     if (entries.size() > limits.maxEntries) {
-        throw ZipError("ZIP archive has " + std::to_string(entries.size()) + " entries, more than the cap of " +
-                       std::to_string(limits.maxEntries));
+        throw ZipError("ZIP archive has " + std::to_string(entries.size()) +
+                       " entries, more than the cap of " + std::to_string(limits.maxEntries));
     }
     const bool utf8 = ZipReader::DefaultEntryNameEncoding() == engine::ZipNameEncoding::Utf8;
     std::vector<PlannedEntry> plan;
@@ -100,8 +100,8 @@ std::vector<PlannedEntry> Plan(const ZipReader& reader, const ZipUnpackLimits& l
         if (!e.isDirectory) {
             declared += e.size;
             if (declared > limits.maxTotalBytes) {
-                throw ZipError("ZIP archive unpacks to more than the cap of " + std::to_string(limits.maxTotalBytes) +
-                               " bytes");
+                throw ZipError("ZIP archive unpacks to more than the cap of " +
+                               std::to_string(limits.maxTotalBytes) + " bytes");
             }
         }
         fs::path relative;
@@ -147,8 +147,8 @@ void WriteAll(ZipReader& reader, const std::vector<PlannedEntry>& plan, const fs
             }
             total += n;
             if (total > limits.maxTotalBytes) {
-                throw ZipError("ZIP archive unpacks to more than the cap of " + std::to_string(limits.maxTotalBytes) +
-                               " bytes");
+                throw ZipError("ZIP archive unpacks to more than the cap of " +
+                               std::to_string(limits.maxTotalBytes) + " bytes");
             }
             for (std::size_t done = 0; done < n;) {
                 const ssize_t w = ::write(fd, buffer.data() + done, n - done);

@@ -17,7 +17,7 @@ struct ZipUnpackLimits {
 };
 
 class ZipUnpacker {
-public:
+  public:
     // Called once per file entry, before it is written, with the entry's name as stored.
     using EntryListener = std::function<void(const std::string& entryName)>;
 
@@ -37,4 +37,3 @@ public:
     // backslash, NUL, a ".." segment, or (when utf8) not valid UTF-8.
     static std::string RejectReason(std::string_view rawName, bool utf8);
 };
-

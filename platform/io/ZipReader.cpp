@@ -1,9 +1,9 @@
 #include "platform/io/ZipReader.h"
 
+#include <sys/stat.h>
 #include <zip.h>
 
 #include <atomic>
-#include <sys/stat.h>
 #include <utility>
 
 namespace engine {
@@ -51,7 +51,8 @@ std::vector<std::string> RawCentralNames(std::span<const std::uint8_t> b) {
         std::size_t record = z64 >= 56 ? z64 - 56 : 0;
         if (z64 < 56 || Le(b, record, 4) != 0x06064b50) {
             const std::uint64_t offset = Le64(b, z64 + 8);
-            if (offset > z64 || z64 - offset < 56 || Le(b, static_cast<std::size_t>(offset), 4) != 0x06064b50) {
+            if (offset > z64 || z64 - offset < 56 ||
+                Le(b, static_cast<std::size_t>(offset), 4) != 0x06064b50) {
                 Damaged("bad ZIP64 end of central directory");
             }
             record = static_cast<std::size_t>(offset);

@@ -26,10 +26,10 @@ enum class ZipNameEncoding {
 };
 
 class ZipReader {
-public:
+  public:
     struct Entry {
-        std::string rawName;  // the bytes as stored, NUL bytes included
-        std::string name;     // decoded by the default encoding at open time
+        std::string rawName;       // the bytes as stored, NUL bytes included
+        std::string name;          // decoded by the default encoding at open time
         bool isDirectory = false;  // name ends with "/" or the attributes say folder
         bool isSymlink = false;    // Unix attributes say symbolic link
         bool encrypted = false;
@@ -40,14 +40,14 @@ public:
 
     // Reads one entry's data; the CRC and size are checked when the end is reached.
     class EntryStream {
-    public:
+      public:
         EntryStream(EntryStream&&) noexcept;
         EntryStream& operator=(EntryStream&&) noexcept;
         ~EntryStream();
         // Fills up to buffer.size() bytes; 0 at the end. Throws ZipError on damaged data.
         std::size_t Read(std::span<std::uint8_t> buffer);
 
-    private:
+      private:
         friend class ZipReader;
         EntryStream(zip_file* file, std::string entryName);
         zip_file* file_;
@@ -70,7 +70,7 @@ public:
     // Throws ZipError when the entry cannot be opened (encrypted, unknown method, damaged).
     EntryStream Open(std::size_t index);
 
-private:
+  private:
     zip* archive_ = nullptr;
     std::vector<Entry> entries_;
 };

@@ -11,8 +11,7 @@ namespace {
 
 // True when the non-empty relative asset path has no part that could reach outside the folder.
 bool IsContainedAssetPath(const std::string& path) {
-    if (path.front() == '/' || path.find('\\') != std::string::npos ||
-        path.find('\0') != std::string::npos) {
+    if (path.front() == '/' || path.find('\\') != std::string::npos || path.find('\0') != std::string::npos) {
         return false;
     }
     std::size_t start = 0;
@@ -58,7 +57,9 @@ JavaValue HostAssetsBundleHelper::CallStatic(const std::string& method, const Ja
     hostjava::NoSuchMethod(Name(), method);
 }
 
-JavaValue HostAssetsBundleHelper::GetStatic(const std::string& field) { hostjava::NoSuchField(Name(), field); }
+JavaValue HostAssetsBundleHelper::GetStatic(const std::string& field) {
+    hostjava::NoSuchField(Name(), field);
+}
 
 void HostAssetsBundleHelper::RequireInit(const char* method) const {
     if (!IsInitialised()) {

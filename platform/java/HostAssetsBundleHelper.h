@@ -12,7 +12,7 @@
 namespace engine {
 
 class HostAssetsBundleHelper final : public JavaClass {
-public:
+  public:
     static constexpr const char* ClassNameText = "com.brightfen.nativeplugins.AssetsBundleHelpr";
 
     HostAssetsBundleHelper(std::filesystem::path assetsFolder, std::string packageName);
@@ -28,7 +28,7 @@ public:
     // Test hook: the next "init" throws a JavaError with this message and initialises nothing.
     void FailNextInit(std::string message) { failNextInit_ = std::move(message); }
 
-private:
+  private:
     JavaValue GetBytes(const JavaValue& path) const;
     void RequireInit(const char* method) const;
 

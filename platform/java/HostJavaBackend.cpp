@@ -22,7 +22,7 @@ JavaValue Journaled(JavaValue result, const JournalPtr& journal);
 
 // Wraps an object so that calls on it reach the journal too.
 class JournalingObject final : public JavaObject {
-public:
+  public:
     JournalingObject(std::shared_ptr<JavaObject> inner, JournalPtr journal)
         : inner_(std::move(inner)), journal_(std::move(journal)) {}
     std::string ClassName() const override { return inner_->ClassName(); }
@@ -31,13 +31,13 @@ public:
         return Journaled(inner_->Call(method, args), journal_);
     }
 
-private:
+  private:
     std::shared_ptr<JavaObject> inner_;
     JournalPtr journal_;
 };
 
 class JournalingClass final : public JavaClass {
-public:
+  public:
     JournalingClass(std::shared_ptr<JavaClass> inner, JournalPtr journal)
         : inner_(std::move(inner)), journal_(std::move(journal)) {}
     std::string Name() const override { return inner_->Name(); }
@@ -50,7 +50,7 @@ public:
         return Journaled(inner_->GetStatic(field), journal_);
     }
 
-private:
+  private:
     std::shared_ptr<JavaClass> inner_;
     JournalPtr journal_;
 };
@@ -70,7 +70,8 @@ HostJavaBackend::~HostJavaBackend() = default;
 std::shared_ptr<HostJavaBackend> HostJavaBackend::CreateWithPlugins(const HostPluginSettings& settings) {
     auto backend = std::make_shared<HostJavaBackend>();
     backend->RegisterClass(std::make_shared<HostPlayer>());
-    backend->RegisterClass(std::make_shared<HostAssetsBundleHelper>(settings.assetsFolder, settings.packageName));
+    backend->RegisterClass(
+        std::make_shared<HostAssetsBundleHelper>(settings.assetsFolder, settings.packageName));
     backend->RegisterClass(std::make_shared<HostRestart>());
     return backend;
 }

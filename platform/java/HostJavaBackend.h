@@ -29,7 +29,7 @@ struct HostPluginSettings {
 };
 
 class HostJavaBackend : public JavaBridge {
-public:
+  public:
     HostJavaBackend();
     ~HostJavaBackend() override;
 
@@ -51,7 +51,7 @@ public:
     const std::vector<JavaCall>& Journal() const;
     void ClearJournal();
 
-private:
+  private:
     std::unordered_map<std::string, std::shared_ptr<JavaClass>> classes_;
     std::shared_ptr<std::vector<JavaCall>> journal_;
 };

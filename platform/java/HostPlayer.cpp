@@ -6,7 +6,7 @@ namespace engine {
 namespace {
 
 class HostActivity final : public JavaObject {
-public:
+  public:
     std::string ClassName() const override { return HostPlayer::ActivityClassName; }
     JavaValue Call(const std::string& method, const JavaArgs&) override {
         hostjava::NoSuchMethod(ClassName(), method);

@@ -7,7 +7,7 @@
 namespace engine {
 
 class HostPlayer final : public JavaClass {
-public:
+  public:
     static constexpr const char* ActivityClassName = "android.app.Activity";
 
     HostPlayer();
@@ -18,7 +18,7 @@ public:
     // The object the activity field holds (the same one on every read).
     const std::shared_ptr<JavaObject>& Activity() const { return activity_; }
 
-private:
+  private:
     std::shared_ptr<JavaObject> activity_;
 };
 

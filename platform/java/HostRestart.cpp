@@ -6,7 +6,7 @@ namespace engine {
 namespace {
 
 class RestartObject final : public JavaObject {
-public:
+  public:
     explicit RestartObject(std::shared_ptr<HostRestart::State> state) : state_(std::move(state)) {}
     std::string ClassName() const override { return HostRestart::ClassNameText; }
     JavaValue Call(const std::string& method, const JavaArgs& args) override {
@@ -24,7 +24,7 @@ public:
         return {};
     }
 
-private:
+  private:
     std::shared_ptr<HostRestart::State> state_;
 };
 

@@ -12,7 +12,7 @@
 namespace engine {
 
 class HostRestart final : public JavaClass {
-public:
+  public:
     static constexpr const char* ClassNameText = "com.brightfen.nativeplugins.Restart";
 
     HostRestart();
@@ -32,7 +32,7 @@ public:
         std::optional<std::string> failWith;
     };
 
-private:
+  private:
     std::shared_ptr<State> state_;
 };
 

@@ -16,8 +16,8 @@ std::shared_ptr<JavaBridge>& Installed() {
 JavaBridge& JavaBridge::Current() {
     auto& bridge = Installed();
     if (!bridge) {
-        bridge = HostJavaBackend::CreateWithPlugins(
-            {AppFacts::PackagePath() + "/assets", AppFacts::Identifier()});
+        bridge =
+            HostJavaBackend::CreateWithPlugins({AppFacts::PackagePath() + "/assets", AppFacts::Identifier()});
     }
     return *bridge;
 }

@@ -15,7 +15,7 @@ namespace engine {
 using JavaArgs = std::vector<JavaValue>;
 
 class JavaObject {
-public:
+  public:
     virtual ~JavaObject() = default;
     virtual std::string ClassName() const = 0;
     // Throws JavaError for an unknown method, wrong arguments or an error inside Java.
@@ -23,7 +23,7 @@ public:
 };
 
 class JavaClass {
-public:
+  public:
     virtual ~JavaClass() = default;
     virtual std::string Name() const = 0;
     // Throws JavaError for an unknown method, wrong arguments or an error inside Java.
@@ -33,7 +33,7 @@ public:
 };
 
 class JavaBridge {
-public:
+  public:
     // The engine's player class and its static field that holds the current activity.
     static constexpr const char* PlayerClassName = "engine.android.Player";
     static constexpr const char* ActivityFieldName = "activity";

@@ -20,7 +20,7 @@ struct JavaError : std::runtime_error {
 class JavaObject;
 
 class JavaValue {
-public:
+  public:
     enum class Kind { Null, Bool, Int32, Int64, Float, Double, String, ByteArray, Object };
 
     JavaValue() = default;  // null
@@ -53,7 +53,7 @@ public:
 
     friend bool operator==(const JavaValue&, const JavaValue&) = default;
 
-private:
+  private:
     using Data = std::variant<std::monostate, bool, std::int32_t, std::int64_t, float, double, std::string,
                               std::vector<std::uint8_t>, std::shared_ptr<JavaObject>>;
     template <class T>

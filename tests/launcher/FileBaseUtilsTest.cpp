@@ -1,5 +1,3 @@
-#include "launcher/FileBaseUtils.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,6 +8,7 @@
 #include "fixtures/ScopedTempDir.h"
 #include "fixtures/ZipBuilder.h"
 #include "foundation/TDebug.h"
+#include "launcher/FileBaseUtils.h"
 #include "launcher/JavaHelper.h"
 #include "launcher/PlatformUtils.h"
 #include "platform/io/AppFacts.h"
@@ -29,8 +28,8 @@ TEST(FileBaseUtilsJoinTest, JoinRule) {
         std::string first, second, expected;
     };
     const std::vector<Case> cases = {
-        {"a", "b", "a/b"},     {"a/", "b", "a/b"},      {"a", "", "a"},        {"a/", "", "a/"},
-        {"a", "/abs", "/abs"}, {"", "b", "b"},          {"", "", ""},          {"a", "b/c", "a/b/c"},
+        {"a", "b", "a/b"},     {"a/", "b", "a/b"},      {"a", "", "a"}, {"a/", "", "a/"},
+        {"a", "/abs", "/abs"}, {"", "b", "b"},          {"", "", ""},   {"a", "b/c", "a/b/c"},
         {"a//", "b", "a//b"},  {"a", "../b", "a/../b"},
     };
     for (const auto& c : cases) {
@@ -62,13 +61,14 @@ TEST(FileBaseUtilsJoinTest, ConstantsAndStatics) {
 
 // A package with streaming assets and a persistent folder, read through the host bridge.
 class FileBaseUtilsTest : public ::testing::Test {
-protected:
+  protected:
     FileBaseUtilsTest() {
         engine::AppFacts::SetPackagePath((root_.Path() / "package").string());
         engine::AppFacts::SetPersistentDataPath((root_.Path() / "files").string());
         engine::AppFacts::SetResourcesRoot((root_.Path() / "resources").string());
         root_.Write("package/assets/Android/AppChannelSetting.cfg", "{\"ChannelGroup\":7}");
-        backend_ = engine::HostJavaBackend::CreateWithPlugins({(root_.Path() / "package/assets").string(), "pkg"});
+        backend_ =
+            engine::HostJavaBackend::CreateWithPlugins({(root_.Path() / "package/assets").string(), "pkg"});
         engine::JavaBridge::SetCurrent(backend_);
         JavaHelper::ResetForTest();
         engine::SettingsStore::ResetForTest();
@@ -97,25 +97,32 @@ TEST_F(FileBaseUtilsTest, Roots) {
     EXPECT_EQ(FileBaseUtils::StreamingAssetsPathReadPath("", "x"), streaming + "/x");
     EXPECT_EQ(FileBaseUtils::PersistentReadPath("Game/4ca7f791f85e1cc7", "2"),
               Persistent() + "/Game/4ca7f791f85e1cc7/2");
-    EXPECT_EQ(FileBaseUtils::PersistentReadPath("Game/4ca7f791f85e1cc7", ""), Persistent() + "/Game/4ca7f791f85e1cc7");
+    EXPECT_EQ(FileBaseUtils::PersistentReadPath("Game/4ca7f791f85e1cc7", ""),
+              Persistent() + "/Game/4ca7f791f85e1cc7");
     EXPECT_EQ(FileBaseUtils::PersistentReadPath("Game", "/abs/file"), "/abs/file");
 }
 
 TEST_F(FileBaseUtilsTest, PackagedTextGoesThroughTheBridgeOnAndroid) {
-    EXPECT_EQ(FileBaseUtils::StreamingAssetsPathReadString_UTF8("/", "AppChannelSetting.cfg"), "{\"ChannelGroup\":7}");
+    EXPECT_EQ(FileBaseUtils::StreamingAssetsPathReadString_UTF8("/", "AppChannelSetting.cfg"),
+              "{\"ChannelGroup\":7}");
     ASSERT_GE(backend_->Journal().size(), 3u);
     EXPECT_EQ(backend_->Journal()[1].member, "init");
     EXPECT_EQ(backend_->Journal()[2].args, (std::vector<std::string>{"\"Android/AppChannelSetting.cfg\""}));
     EXPECT_FALSE(FileBaseUtils::StreamingAssetsPathReadString_UTF8("/", "missing.cfg").has_value());
 
-    root_.Write("package/assets/Android/bad.txt", "a\xff" "b");
-    EXPECT_EQ(FileBaseUtils::StreamingAssetsPathReadString_UTF8("/", "bad.txt"), "a\xEF\xBF\xBD" "b");
+    root_.Write("package/assets/Android/bad.txt",
+                "a\xff"
+                "b");
+    EXPECT_EQ(FileBaseUtils::StreamingAssetsPathReadString_UTF8("/", "bad.txt"),
+              "a\xEF\xBF\xBD"
+              "b");
 }
 
 TEST_F(FileBaseUtilsTest, PackagedTextOffAndroidReadsTheFileAndRaisesWhenMissing) {
     PlatformUtils::ScopedOverride standalone(EnviormentType::Standalone);
     engine::AppFacts::SetStreamingAssetsPath((root_.Path() / "package/assets").string());
-    EXPECT_EQ(FileBaseUtils::StreamingAssetsPathReadString_UTF8("/", "AppChannelSetting.cfg"), "{\"ChannelGroup\":7}");
+    EXPECT_EQ(FileBaseUtils::StreamingAssetsPathReadString_UTF8("/", "AppChannelSetting.cfg"),
+              "{\"ChannelGroup\":7}");
     EXPECT_THROW(FileBaseUtils::StreamingAssetsPathReadString_UTF8("/", "missing.cfg"), fs::filesystem_error);
     EXPECT_TRUE(backend_->Journal().empty());
 }
@@ -125,7 +132,8 @@ TEST_F(FileBaseUtilsTest, SyncReadStreamFileBranches) {
     EXPECT_EQ(Text(*FileBaseUtils::SyncReadStreamFile(plain)), "module");
     EXPECT_TRUE(backend_->Journal().empty()) << "plain files are not read through the bridge";
 
-    const auto packaged = FileBaseUtils::SyncReadStreamFile(FileBaseUtils::StreamingAssetsPathReadPath("/", "AppChannelSetting.cfg"));
+    const auto packaged = FileBaseUtils::SyncReadStreamFile(
+        FileBaseUtils::StreamingAssetsPathReadPath("/", "AppChannelSetting.cfg"));
     EXPECT_EQ(Text(*packaged), "{\"ChannelGroup\":7}");
     EXPECT_FALSE(backend_->Journal().empty());
 
@@ -148,7 +156,8 @@ TEST_F(FileBaseUtilsTest, SaveBytesReplacesTheFileWhole) {
     EXPECT_EQ(root_.Read("files/new/sub/meta.bin"), "short");
     EXPECT_TRUE(FileBaseUtils::SaveBytes(file, {}));
     EXPECT_EQ(root_.Read("files/new/sub/meta.bin"), "");
-    EXPECT_EQ(std::distance(fs::directory_iterator(root_.Path() / "files/new/sub"), fs::directory_iterator()), 1)
+    EXPECT_EQ(std::distance(fs::directory_iterator(root_.Path() / "files/new/sub"), fs::directory_iterator()),
+              1)
         << "no temporary file left";
 }
 
@@ -172,7 +181,8 @@ TEST_F(FileBaseUtilsTest, SaveBytesFailureIsReportedAndKeepsTheOldContent) {
 TEST_F(FileBaseUtilsTest, DeleteDirectory) {
     root_.Write("files/Android/Game/4ca7f791f85e1cc7/2/l", "m");
     root_.Write("files/Android/Game/4ca7f791f85e1cc7/2/sub/x", "m");
-    EXPECT_TRUE(FileBaseUtils::DeleteDirectory(FileBaseUtils::PersistentReadPath(FileBaseUtils::GameLogicPath, "")));
+    EXPECT_TRUE(
+        FileBaseUtils::DeleteDirectory(FileBaseUtils::PersistentReadPath(FileBaseUtils::GameLogicPath, "")));
     EXPECT_FALSE(fs::exists(root_.Path() / "files/Android/Game/4ca7f791f85e1cc7"));
     EXPECT_TRUE(fs::exists(root_.Path() / "files/Android/Game"));
     EXPECT_TRUE(FileBaseUtils::DeleteDirectory(root_ / "never-there"));
@@ -184,7 +194,12 @@ TEST_F(FileBaseUtilsTest, DeleteDirectory) {
 
 TEST_F(FileBaseUtilsTest, UnGzipDirectoryFileLogsEachFileAndReadsNamesAsUtf8) {
     const std::string dir = FileBaseUtils::PersistentReadPath(FileBaseUtils::GameLogicPath, "2");
-    const auto archive = ZipBuilder().Folder("res").File("l", "module").File("res/\xe4\xb8\xad.txt", "zh").File("", "").Build();
+    const auto archive = ZipBuilder()
+                             .Folder("res")
+                             .File("l", "module")
+                             .File("res/\xe4\xb8\xad.txt", "zh")
+                             .File("", "")
+                             .Build();
     FileBaseUtils::UnGzipDirectoryFile(archive, dir);
     EXPECT_EQ(engine::ZipReader::DefaultEntryNameEncoding(), engine::ZipNameEncoding::Utf8);
     EXPECT_EQ(root_.Read("files/Android/Game/4ca7f791f85e1cc7/2/l"), "module");
@@ -193,8 +208,9 @@ TEST_F(FileBaseUtilsTest, UnGzipDirectoryFileLogsEachFileAndReadsNamesAsUtf8) {
     EXPECT_TRUE(log_.Contains(dir + "/res/\xe4\xb8\xad.txt"));
     EXPECT_EQ(log_.Count(engine::LogKind::Log), 2u) << "one line per file entry";
 
-    EXPECT_THROW(FileBaseUtils::UnGzipDirectoryFile(ZipBuilder().File("../../evil", "x").Build(),
-                                                    FileBaseUtils::PersistentReadPath(FileBaseUtils::GameLogicPath, "3")),
+    EXPECT_THROW(FileBaseUtils::UnGzipDirectoryFile(
+                     ZipBuilder().File("../../evil", "x").Build(),
+                     FileBaseUtils::PersistentReadPath(FileBaseUtils::GameLogicPath, "3")),
                  engine::ZipError);
     EXPECT_FALSE(fs::exists(root_.Path() / "files/Android/Game/4ca7f791f85e1cc7/3"));
     EXPECT_FALSE(fs::exists(root_.Path() / "files/Android/evil"));
@@ -211,9 +227,11 @@ TEST_F(FileBaseUtilsTest, AotMetadataPathFollowsTheStoredVersion) {
 
 TEST_F(FileBaseUtilsTest, LoadResourceFileFindsATextResourceByName) {
     root_.Write("resources/Data/Android/AppSetting.txt", "{\"AppHost\":\"h\"}");
-    EXPECT_EQ(FileBaseUtils::LoadResourceFile("Data/Android", "AppSetting"), engine::Value("{\"AppHost\":\"h\"}"));
+    EXPECT_EQ(FileBaseUtils::LoadResourceFile("Data/Android", "AppSetting"),
+              engine::Value("{\"AppHost\":\"h\"}"));
     EXPECT_TRUE(FileBaseUtils::LoadResourceFile("Data/Android", "appsetting").IsNull()) << "ordinal names";
-    EXPECT_TRUE(FileBaseUtils::LoadResourceFile("Data", "Android/AppSetting").IsNull()) << "not in that folder";
+    EXPECT_TRUE(FileBaseUtils::LoadResourceFile("Data", "Android/AppSetting").IsNull())
+        << "not in that folder";
     EXPECT_TRUE(FileBaseUtils::LoadResourceFile("Data/Android", "Missing").IsNull());
 }
 

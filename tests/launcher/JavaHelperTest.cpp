@@ -1,5 +1,3 @@
-#include "launcher/JavaHelper.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +6,7 @@
 #include "fixtures/ScopedLogCapture.h"
 #include "fixtures/ScopedTempDir.h"
 #include "foundation/TDebug.h"
+#include "launcher/JavaHelper.h"
 #include "launcher/PlatformUtils.h"
 #include "platform/java/HostAssetsBundleHelper.h"
 #include "platform/java/HostJavaBackend.h"
@@ -18,7 +17,7 @@ namespace {
 using engine::JavaCall;
 
 class JavaHelperTest : public ::testing::Test {
-protected:
+  protected:
     JavaHelperTest() {
         package_.Write("assets/Android/AppChannelSetting.cfg", "{\"ChannelGroup\":7}");
         backend_ = engine::HostJavaBackend::CreateWithPlugins({package_ / "assets", "com.example.game"});
@@ -44,7 +43,8 @@ protected:
 
 TEST_F(JavaHelperTest, FirstReadInitialisesThePluginOnceBeforeGetBytes) {
     JavaHelper helper(*backend_);
-    const auto bytes = helper.GetStreamAssets("jar:file:///data/app.apk!/assets/Android/AppChannelSetting.cfg");
+    const auto bytes =
+        helper.GetStreamAssets("jar:file:///data/app.apk!/assets/Android/AppChannelSetting.cfg");
     ASSERT_TRUE(bytes.has_value());
     EXPECT_EQ(std::string(bytes->begin(), bytes->end()), "{\"ChannelGroup\":7}");
     EXPECT_EQ(Calls(), (std::vector<std::string>{"activity", "init", "getBytes"}));
@@ -52,7 +52,8 @@ TEST_F(JavaHelperTest, FirstReadInitialisesThePluginOnceBeforeGetBytes) {
 
     backend_->ClearJournal();
     EXPECT_EQ(helper.GetPackageName(), "com.example.game");
-    EXPECT_FALSE(helper.GetStreamAssets("Android/missing.cfg").has_value()) << "a null from getBytes passes on";
+    EXPECT_FALSE(helper.GetStreamAssets("Android/missing.cfg").has_value())
+        << "a null from getBytes passes on";
     EXPECT_EQ(Calls(), (std::vector<std::string>{"getPackageName", "getBytes"}));
     EXPECT_EQ(Plugin()->InitCount(), 1);
 }
@@ -75,7 +76,8 @@ TEST_F(JavaHelperTest, InPackageAddressesAreCutToTheAssetPath) {
             // the host plug-in refuses "/abs/no/marker"; the argument is what counts here
         }
         ASSERT_FALSE(backend_->Journal().empty()) << path;
-        EXPECT_EQ(backend_->Journal().back().args, (std::vector<std::string>{"\"" + expected + "\""})) << path;
+        EXPECT_EQ(backend_->Journal().back().args, (std::vector<std::string>{"\"" + expected + "\""}))
+            << path;
     }
 }
 
@@ -120,7 +122,8 @@ TEST_F(JavaHelperTest, RestartErrorsAreLoggedAndSwallowed) {
     engine::HostJavaBackend empty;  // no plug-in classes at all
     JavaHelper bare(empty);
     EXPECT_NO_THROW(bare.AndroidRestart());
-    EXPECT_TRUE(log_.Contains("AndroidRestart错误：Java class not found: com.brightfen.nativeplugins.Restart"));
+    EXPECT_TRUE(
+        log_.Contains("AndroidRestart错误：Java class not found: com.brightfen.nativeplugins.Restart"));
 }
 
 TEST_F(JavaHelperTest, InstanceUsesTheCurrentBridge) {

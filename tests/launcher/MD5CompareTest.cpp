@@ -1,11 +1,11 @@
-#include "launcher/MD5Compare.h"
-
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "launcher/MD5Compare.h"
 
 namespace {
 
@@ -125,7 +125,8 @@ TEST(MD5CompareTest, ComparingAgainstAnEmptyOldListReportsEveryFile) {
 }
 
 TEST(MD5CompareTest, PartialUpdateKeepsOldDigestAndNewSize) {
-    auto items = MD5Compare::CompareVersion("done,old1,1\nlater,old2,2\n", "done,new1,11\nlater,new2,22\nfresh,new3,33\n");
+    auto items = MD5Compare::CompareVersion("done,old1,1\nlater,old2,2\n",
+                                            "done,new1,11\nlater,new2,22\nfresh,new3,33\n");
     items[0].IsUpdateOver = true;
     const std::string written = MD5Compare::GetNewMd5Str(items);
     EXPECT_EQ(written, "done,new1,11\nlater,old2,22\nfresh,,33\n");

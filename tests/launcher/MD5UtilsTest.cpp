@@ -1,5 +1,3 @@
-#include "launcher/MD5Utils.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,8 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "foundation/Crypto.h"
 #include "fixtures/ScopedTempDir.h"
+#include "foundation/Crypto.h"
+#include "launcher/MD5Utils.h"
 
 namespace {
 
@@ -28,7 +27,7 @@ TEST(MD5UtilsTest, MDEncodeHashesUtf16LittleEndianBytes) {
 }
 
 class MD5UtilsFileTest : public ::testing::Test {
-protected:
+  protected:
     ScopedTempDir dir_{"md5utils"};
 };
 

@@ -1,5 +1,3 @@
-#include "launcher/MainDef.h"
-
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -9,17 +7,18 @@
 
 #include "fixtures/ScopedLogCapture.h"
 #include "foundation/TDebug.h"
+#include "launcher/MainDef.h"
 #include "platform/core/Clock.h"
 #include "platform/io/AppFacts.h"
 
 namespace {
 
-using std::chrono::seconds;
 using std::chrono::milliseconds;
+using std::chrono::seconds;
 using UtcTime = engine::Clock::UtcTimePoint;
 
 class MainDefTest : public ::testing::Test {
-protected:
+  protected:
     MainDefTest() { engine::AppFacts::SetPersistentDataPath("/data/files"); }
     ~MainDefTest() override {
         engine::AppFacts::ResetForTest();
@@ -45,13 +44,15 @@ TEST_F(MainDefTest, NamesAndComputedStatics) {
 
 TEST_F(MainDefTest, RemoteAddresses) {
     EXPECT_EQ(MainDef::DirRemoteRoot("1.0.3", appSettings_, channelSettings_), "http://h/Android/1.0.3/Self");
-    EXPECT_EQ(MainDef::DirRemoteDll("1.0.3", appSettings_, channelSettings_), "http://h/Android/1.0.3/Self/Dll");
+    EXPECT_EQ(MainDef::DirRemoteDll("1.0.3", appSettings_, channelSettings_),
+              "http://h/Android/1.0.3/Self/Dll");
     EXPECT_EQ(MainDef::PathRemoteHotDll("1.0.3", appSettings_, channelSettings_),
               "http://h/Android/1.0.3/Self/Dll/l.bytes");
     EXPECT_EQ(MainDef::PathRemoteHotMeta("1.0.3", appSettings_, channelSettings_),
               "http://h/Android/1.0.3/Self/Dll/metadata");
     // The channel segment is "Self" whatever the group, text or number.
-    for (const engine::Value& group : {engine::Value(0), engine::Value("store"), engine::Value(-1), engine::Value()}) {
+    for (const engine::Value& group :
+         {engine::Value(0), engine::Value("store"), engine::Value(-1), engine::Value()}) {
         EXPECT_EQ(MainDef::DirRemoteRoot("2", {{"AppHost", "127.0.0.1:8080"}}, {{"ChannelGroup", group}}),
                   "http://127.0.0.1:8080/Android/2/Self");
     }
@@ -64,10 +65,14 @@ TEST_F(MainDefTest, MissingSettingsRaise) {
 }
 
 TEST_F(MainDefTest, UnsafeVersionTextsNeverReachAUrl) {
-    for (const std::string bad : {"../x", "1/2", "1?x", "1#frag", "..", ".", "1 2", "", "NaN", "-Infinity", "a\\b"}) {
-        EXPECT_THROW(MainDef::DirRemoteRoot(bad, appSettings_, channelSettings_), std::invalid_argument) << bad;
-        EXPECT_THROW(MainDef::PathRemoteHotDll(bad, appSettings_, channelSettings_), std::invalid_argument) << bad;
-        EXPECT_THROW(MainDef::PathRemoteHotMeta(bad, appSettings_, channelSettings_), std::invalid_argument) << bad;
+    for (const std::string bad :
+         {"../x", "1/2", "1?x", "1#frag", "..", ".", "1 2", "", "NaN", "-Infinity", "a\\b"}) {
+        EXPECT_THROW(MainDef::DirRemoteRoot(bad, appSettings_, channelSettings_), std::invalid_argument)
+            << bad;
+        EXPECT_THROW(MainDef::PathRemoteHotDll(bad, appSettings_, channelSettings_), std::invalid_argument)
+            << bad;
+        EXPECT_THROW(MainDef::PathRemoteHotMeta(bad, appSettings_, channelSettings_), std::invalid_argument)
+            << bad;
     }
 }
 
@@ -77,7 +82,8 @@ TEST_F(MainDefTest, LocalPaths) {
     EXPECT_EQ(MainDef::DirAotMetaLocal("1.5"), "/data/files/Android/Game/3sc7f791f82e1cc7/1.5");
     EXPECT_EQ(MainDef::PathAotMetaLocal("1.5"),
               "/data/files/Android/Game/3sc7f791f82e1cc7/1.5/d8a939b8921dba115b1ee2ac648e77e5");
-    EXPECT_EQ(MainDef::DirAotMetaLocal(""), "/data/files/Android/Game/3sc7f791f82e1cc7") << "the metadata root";
+    EXPECT_EQ(MainDef::DirAotMetaLocal(""), "/data/files/Android/Game/3sc7f791f82e1cc7")
+        << "the metadata root";
 }
 
 TEST_F(MainDefTest, TimeQueryCountsSecondsFromYearOne) {
@@ -86,8 +92,8 @@ TEST_F(MainDefTest, TimeQueryCountsSecondsFromYearOne) {
         std::int64_t seconds;
     };
     const std::vector<Case> cases = {
-        {UtcTime{}, 62135596800},                                       // 1970-01-01
-        {UtcTime{seconds(1704067200)}, 63839664000},                    // 2024-01-01
+        {UtcTime{}, 62135596800},                                         // 1970-01-01
+        {UtcTime{seconds(1704067200)}, 63839664000},                      // 2024-01-01
         {UtcTime{seconds(1704067200) + milliseconds(999)}, 63839664000},  // fraction dropped
         {UtcTime{seconds(1704067201)}, 63839664001},
     };

@@ -1,5 +1,3 @@
-#include "launcher/PathRules.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,6 +5,8 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "launcher/PathRules.h"
 
 namespace {
 
@@ -37,18 +37,28 @@ TEST(PathRulesTest, VersionTextIsGeneralFormatWithSevenDigits) {
 
 TEST(PathRulesTest, ParseVersionNumberRules) {
     const std::vector<std::pair<std::string, float>> good = {
-        {"1.5", 1.5f}, {"2", 2.0f},    {" 2 ", 2.0f},      {"\t3\r\n", 3.0f}, {"+3", 3.0f},
-        {"-1", -1.0f}, {"1e2", 100.0f}, {"1E-1", 0.1f},    {".5", 0.5f},     {"0.1", 0.1f},
-        {"007", 7.0f}, {"1.25", 1.25f}, {"16777217", 16777216.0f},
+        {"1.5", 1.5f},
+        {"2", 2.0f},
+        {" 2 ", 2.0f},
+        {"\t3\r\n", 3.0f},
+        {"+3", 3.0f},
+        {"-1", -1.0f},
+        {"1e2", 100.0f},
+        {"1E-1", 0.1f},
+        {".5", 0.5f},
+        {"0.1", 0.1f},
+        {"007", 7.0f},
+        {"1.25", 1.25f},
+        {"16777217", 16777216.0f},
     };
     for (const auto& [text, value] : good) {
         const auto parsed = PathRules::ParseVersion(text);
         ASSERT_TRUE(parsed.has_value()) << text;
         EXPECT_EQ(*parsed, value) << text;
     }
-    const std::vector<std::string> bad = {"",    " ",        "abc",  "1.0.3", "NaN", "nan",  "Infinity", "inf",
-                                          "-inf", "1e39",    "1,5",  "0x10",  "1.5x", "- 1", "+-1",      "1 2",
-                                          "e5",  "1e",       "."};
+    const std::vector<std::string> bad = {"",    " ",    "abc",  "1.0.3", "NaN",  "nan",  "Infinity",
+                                          "inf", "-inf", "1e39", "1,5",   "0x10", "1.5x", "- 1",
+                                          "+-1", "1 2",  "e5",   "1e",    "."};
     for (const auto& text : bad) {
         EXPECT_FALSE(PathRules::ParseVersion(text).has_value()) << text;
     }
@@ -68,8 +78,9 @@ TEST(PathRulesTest, OnlySafeTextsMayStandInAUrlPath) {
     for (const std::string ok : {"1.0.3", "2", "1.5", "v2_beta-1", "...", "1..2"}) {
         EXPECT_TRUE(PathRules::IsUrlSafeVersion(ok)) << ok;
     }
-    for (const std::string bad : {"", ".", "..", "1/2", "../x", "1?x=1", "1#x", "1 2", "%2e%2e", "1\\2", "a:b",
-                                  "\xe4\xb8\xad", "NaN ", "Infinity/", "NaN", "nan", "-Infinity", "INF", "-inf"}) {
+    for (const std::string bad :
+         {"", ".", "..", "1/2", "../x", "1?x=1", "1#x", "1 2", "%2e%2e", "1\\2", "a:b", "\xe4\xb8\xad",
+          "NaN ", "Infinity/", "NaN", "nan", "-Infinity", "INF", "-inf"}) {
         EXPECT_FALSE(PathRules::IsUrlSafeVersion(bad)) << bad;
     }
 }

@@ -1,5 +1,3 @@
-#include "launcher/ZipUnpacker.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,6 +9,7 @@
 
 #include "fixtures/ScopedTempDir.h"
 #include "fixtures/ZipBuilder.h"
+#include "launcher/ZipUnpacker.h"
 #include "platform/io/ZipReader.h"
 
 namespace fs = std::filesystem;
@@ -36,9 +35,11 @@ std::map<std::string, std::string> Snapshot(const fs::path& root) {
 }
 
 class ZipUnpackerTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { engine::ZipReader::SetDefaultEntryNameEncodingUtf8(); }
-    void TearDown() override { engine::ZipReader::SetDefaultEntryNameEncoding(engine::ZipNameEncoding::Guess); }
+    void TearDown() override {
+        engine::ZipReader::SetDefaultEntryNameEncoding(engine::ZipNameEncoding::Guess);
+    }
 
     fs::path Target() const { return root_.Path() / "modules" / "2"; }
 
@@ -129,13 +130,15 @@ TEST_F(ZipUnpackerTest, HostileNamesAreRefusedBeforeAnythingIsWritten) {
 TEST_F(ZipUnpackerTest, HostileNamesLeaveAnExistingTargetUnchanged) {
     root_.Write("modules/2/l", "old module");
     root_.Write("modules/2/keep.txt", "keep");
-    ExpectRefusedWithoutTrace(ZipBuilder().File("l", "new module").File("../x", "evil").Build(), "\"..\" segment");
+    ExpectRefusedWithoutTrace(ZipBuilder().File("l", "new module").File("../x", "evil").Build(),
+                              "\"..\" segment");
     EXPECT_EQ(root_.Read("modules/2/l"), "old module");
 }
 
 TEST_F(ZipUnpackerTest, EncryptedSymlinkAndUnreadableArchivesAreRefused) {
     ExpectRefusedWithoutTrace(ZipBuilder().File("a", "1").Encrypted("l", "secret").Build(), "encrypted");
-    ExpectRefusedWithoutTrace(ZipBuilder().Symlink("link", "/etc").File("link/x", "1").Build(), "symbolic link");
+    ExpectRefusedWithoutTrace(ZipBuilder().Symlink("link", "/etc").File("link/x", "1").Build(),
+                              "symbolic link");
 
     const auto good = ZipBuilder().File("l", "module bytes that are long enough").Build();
     ExpectRefusedWithoutTrace({good.begin(), good.begin() + static_cast<long>(good.size() / 2)}, "damaged");
@@ -214,15 +217,28 @@ TEST_F(ZipUnpackerTest, StagingLeftByACrashIsSweptAndTrailingSlashTargetWorks) {
 
 TEST(ZipUnpackerRejectTest, ReasonTable) {
     const std::vector<std::pair<std::string, bool>> cases = {
-        {"l", true},         {"a/b/c", true},    {"a..b", true},     {"..a", true},   {"a//b", true},
-        {"./a", true},       {"\xe4\xb8\xad", true}, {"../x", false}, {"..", false},  {"a/../b", false},
-        {"/x", false},       {"C:x", false},     {"z:/x", false},    {"a\\b", false}, {std::string("a\0", 2), false},
+        {"l", true},
+        {"a/b/c", true},
+        {"a..b", true},
+        {"..a", true},
+        {"a//b", true},
+        {"./a", true},
+        {"\xe4\xb8\xad", true},
+        {"../x", false},
+        {"..", false},
+        {"a/../b", false},
+        {"/x", false},
+        {"C:x", false},
+        {"z:/x", false},
+        {"a\\b", false},
+        {std::string("a\0", 2), false},
         {"\xc0\xaf", false},
     };
     for (const auto& [name, ok] : cases) {
         EXPECT_EQ(ZipUnpacker::RejectReason(name, true).empty(), ok) << name;
     }
-    EXPECT_TRUE(ZipUnpacker::RejectReason("\xff", false).empty()) << "bytes are not checked as UTF-8 when guessing";
+    EXPECT_TRUE(ZipUnpacker::RejectReason("\xff", false).empty())
+        << "bytes are not checked as UTF-8 when guessing";
 }
 
 }  // namespace

@@ -1,11 +1,10 @@
-#include "platform/io/ZipReader.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "fixtures/ZipBuilder.h"
+#include "platform/io/ZipReader.h"
 
 namespace engine {
 namespace {
@@ -21,7 +20,7 @@ std::string ReadAll(ZipReader& reader, std::size_t index) {
 }
 
 class ZipReaderTest : public ::testing::Test {
-protected:
+  protected:
     ~ZipReaderTest() override { ZipReader::SetDefaultEntryNameEncoding(ZipNameEncoding::Guess); }
 };
 
@@ -64,7 +63,8 @@ TEST_F(ZipReaderTest, NameEncodingIsAProcessWideSetting) {
     EXPECT_EQ(ZipReader(bytes).Entries()[0].name, "caf\xc3\xbc.txt");
     ZipReader::SetDefaultEntryNameEncodingUtf8();
     EXPECT_EQ(ZipReader::DefaultEntryNameEncoding(), ZipNameEncoding::Utf8);
-    EXPECT_EQ(ZipReader(bytes).Entries()[0].name, "caf\x81.txt") << "raw bytes, checked as UTF-8 by the unpacker";
+    EXPECT_EQ(ZipReader(bytes).Entries()[0].name, "caf\x81.txt")
+        << "raw bytes, checked as UTF-8 by the unpacker";
     const auto utf8 = ZipBuilder().File("\xe4\xb8\xad", "x").Build();
     EXPECT_EQ(ZipReader(utf8).Entries()[0].name, "\xe4\xb8\xad");
 }

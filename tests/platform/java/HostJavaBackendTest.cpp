@@ -1,5 +1,3 @@
-#include "platform/java/HostJavaBackend.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,6 +6,7 @@
 
 #include "fixtures/ScopedTempDir.h"
 #include "platform/java/HostAssetsBundleHelper.h"
+#include "platform/java/HostJavaBackend.h"
 #include "platform/java/HostPlayer.h"
 #include "platform/java/HostRestart.h"
 
@@ -18,7 +17,7 @@ constexpr const char* kHelper = HostAssetsBundleHelper::ClassNameText;
 constexpr const char* kRestart = HostRestart::ClassNameText;
 
 class HostJavaBackendTest : public ::testing::Test {
-protected:
+  protected:
     HostJavaBackendTest() {
         package_.Write("assets/Android/AppChannelSetting.cfg", "{\"ChannelGroup\":7}");
         package_.Write("assets/empty.bin", "");
@@ -109,8 +108,13 @@ TEST_F(HostJavaBackendTest, GetBytesReadsPackagedFilesAndNullForMissing) {
 TEST_F(HostJavaBackendTest, GetBytesRefusesPathsThatLeaveTheAssetsFolder) {
     InitHelper();
     std::filesystem::create_directory_symlink(package_.Path(), package_.Path() / "assets" / "up");
-    const std::vector<std::string> refused = {"../secret.txt", "Android/../../secret.txt", "/etc/passwd",
-                                   "..\\secret.txt", std::string("Android\0x", 9), "up/secret.txt", ".."};
+    const std::vector<std::string> refused = {"../secret.txt",
+                                              "Android/../../secret.txt",
+                                              "/etc/passwd",
+                                              "..\\secret.txt",
+                                              std::string("Android\0x", 9),
+                                              "up/secret.txt",
+                                              ".."};
     for (const std::string& path : refused) {
         EXPECT_THROW(GetBytes(path), JavaError) << path;
     }
