@@ -17,6 +17,7 @@
 #include "platform/skeletal/RegionAttachment.h"
 #include "skeleton/AttachmentErrors.h"
 #include "skeleton/AttachmentInfoAsset.h"
+#include "fixtures/ScopedLogCapture.h"
 
 namespace {
 
@@ -24,20 +25,6 @@ namespace sk = engine::skeletal;
 using Floats = std::vector<float>;
 
 std::shared_ptr<std::vector<float>> Array(Floats values) { return std::make_shared<Floats>(std::move(values)); }
-
-// Records the engine's error lines while it lives.
-class ErrorLog {
-public:
-    ErrorLog()
-        : token_(engine::EngineLog::AddListener([this](const std::string& text, const std::string&, engine::LogKind kind) {
-              if (kind == engine::LogKind::Error) lines.push_back(text);
-          })) {}
-    ~ErrorLog() { engine::EngineLog::RemoveListener(token_); }
-    std::vector<std::string> lines;
-
-private:
-    engine::EngineLog::ListenerToken token_;
-};
 
 class SkeletalAttachmentAssetTest : public ::testing::Test {
 protected:
@@ -61,7 +48,7 @@ protected:
     std::shared_ptr<sk::TextureAtlas> atlas_ = std::make_shared<sk::TextureAtlas>();
     std::unique_ptr<sk::AtlasAsset> atlasAsset_ = std::make_unique<sk::AtlasAsset>("atlas", atlas_);
     std::unique_ptr<AttachmentInfoAsset> data_ = std::make_unique<AttachmentInfoAsset>();
-    ErrorLog errors_;
+    ScopedLogCapture log_;
 };
 
 // ---- Every kind, with and without an atlas, at scale 1 and 0.5.
@@ -192,7 +179,7 @@ TEST_F(SkeletalAttachmentAssetTest, BuildsEveryKindWithAndWithoutAtlasAtEachScal
             }
         }
     }
-    EXPECT_TRUE(errors_.lines.empty());
+    EXPECT_EQ(log_.Count(engine::LogKind::Error), 0u);
 }
 
 TEST_F(SkeletalAttachmentAssetTest, EmptyDataIsA32By32RegionAtTheOrigin) {
@@ -330,7 +317,10 @@ TEST_F(SkeletalAttachmentAssetTest, LinkedMeshParentAndClippingEndOnlyLog) {
     data_->numberArrayMap = {{"vertices", Array({})}};
     EXPECT_NE(std::dynamic_pointer_cast<sk::ClippingAttachment>(NewAsset(false)->GetAttachment(1)), nullptr);
 
-    EXPECT_EQ(errors_.lines, (std::vector<std::string>{"linkedMesh not supported", "Clipping attachment not supported"}));
+    const auto errors = log_.OfKind(engine::LogKind::Error);
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_EQ(errors[0].text, "linkedMesh not supported");
+    EXPECT_EQ(errors[1].text, "Clipping attachment not supported");
 }
 
 TEST_F(SkeletalAttachmentAssetTest, MeshHullEdgesAndMissingArrays) {

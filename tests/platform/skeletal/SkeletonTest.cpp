@@ -11,7 +11,7 @@
 namespace engine::skeletal {
 namespace {
 
-class SkeletonTest : public ::testing::Test {
+class SkeletalSkeletonTest : public ::testing::Test {
 protected:
     void SetUp() override {
         data_->AddSlot("body");
@@ -25,7 +25,7 @@ protected:
     std::shared_ptr<Skin> redSkin_ = std::make_shared<Skin>("red");
 };
 
-TEST_F(SkeletonTest, SlotsCopyTheDataInOrderAndStartEmpty) {
+TEST_F(SkeletalSkeletonTest, SlotsCopyTheDataInOrderAndStartEmpty) {
     Skeleton skeleton(data_);
     ASSERT_EQ(skeleton.Slots().size(), 2u);
     EXPECT_EQ(skeleton.FindSlot("hat")->Data().Index, 1);
@@ -35,7 +35,7 @@ TEST_F(SkeletonTest, SlotsCopyTheDataInOrderAndStartEmpty) {
     EXPECT_EQ(data_->DefaultSkin(), defaultSkin_);
 }
 
-TEST_F(SkeletonTest, AttachmentLookupTriesTheCurrentSkinThenTheDefaultSkin) {
+TEST_F(SkeletalSkeletonTest, AttachmentLookupTriesTheCurrentSkinThenTheDefaultSkin) {
     auto plain = std::make_shared<PointAttachment>("cap");
     auto red = std::make_shared<PointAttachment>("cap");
     auto only = std::make_shared<PointAttachment>("feather");
@@ -55,7 +55,7 @@ TEST_F(SkeletonTest, AttachmentLookupTriesTheCurrentSkinThenTheDefaultSkin) {
     EXPECT_EQ(skeleton.GetAttachment(1, "feather"), nullptr);
 }
 
-TEST_F(SkeletonTest, DataWithoutDefaultSkinFindsOnlyTheCurrentSkin) {
+TEST_F(SkeletalSkeletonTest, DataWithoutDefaultSkinFindsOnlyTheCurrentSkin) {
     auto data = std::make_shared<SkeletonData>();
     data->AddSlot("body");
     auto skin = std::make_shared<Skin>("blue");
@@ -68,7 +68,7 @@ TEST_F(SkeletonTest, DataWithoutDefaultSkinFindsOnlyTheCurrentSkin) {
     EXPECT_EQ(skeleton.GetAttachment(0, "coat"), coat);
 }
 
-TEST(SkeletonNoDataTest, RefusesNoData) { EXPECT_THROW(Skeleton(nullptr), std::invalid_argument); }
+TEST(SkeletalSkeletonNoDataTest, RefusesNoData) { EXPECT_THROW(Skeleton(nullptr), std::invalid_argument); }
 
 }  // namespace
 }  // namespace engine::skeletal

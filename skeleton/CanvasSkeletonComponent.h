@@ -1,0 +1,33 @@
+#pragma once
+// The runtime's UI-canvas skeleton component with a slot cache that follows its skeleton:
+// each initialisation re-binds the cache, which empties it when the skeleton object was
+// replaced.
+
+#include <memory>
+
+#include "platform/skeletal/CanvasSkeleton.h"
+#include "skeleton/CachedSlotSkeleton.h"
+#include "skeleton/ICachedSlotSkeletonComponent.h"
+
+namespace SkeletalEx {
+
+class CanvasSkeletonComponent : public engine::skeletal::CanvasSkeleton, public virtual ICachedSlotSkeletonComponent {
+public:
+    // The cache exists before the first initialisation (which runs in OnCreate).
+    explicit CanvasSkeletonComponent(std::shared_ptr<const engine::skeletal::SkeletonData> data = nullptr)
+        : CanvasSkeleton(std::move(data)), _cachedSlotSkeleton(std::make_unique<SkeletalEx::CachedSlotSkeleton>()) {}
+    // A copy (Instantiate) starts with an empty cache of its own.
+    CanvasSkeletonComponent(const CanvasSkeletonComponent& other)
+        : CanvasSkeleton(other), _cachedSlotSkeleton(std::make_unique<SkeletalEx::CachedSlotSkeleton>()) {}
+    ENGINE_CLONEABLE(CanvasSkeletonComponent)
+
+    ICachedSlotSkeleton& CachedSlotSkeleton() override { return *_cachedSlotSkeleton; }
+
+    // The base's initialisation, then the cache bound to the skeleton it left.
+    void Initialize(bool overwrite) override;
+
+private:
+    std::unique_ptr<ICachedSlotSkeleton> _cachedSlotSkeleton;
+};
+
+}  // namespace SkeletalEx
