@@ -593,11 +593,13 @@ void World::Step(float dt) {
     fixedAccumulator_ += delta_;
     const int maxSteps = std::max(1, SaturatingCast<int>(maximumDelta_ / fixedDelta_));
     int steps = 0;
+    std::vector<Handle<Component>> fixedSnapshot;  // one for all fixed steps of the frame
+    if (fixedAccumulator_ >= fixedDelta_) fixedSnapshot = SnapshotComponents();
     while (fixedAccumulator_ >= fixedDelta_ && steps < maxSteps) {
         fixedAccumulator_ -= fixedDelta_;
         ++steps;
         inFixedStep_ = true;
-        for (auto& h : SnapshotComponents()) {
+        for (auto& h : fixedSnapshot) {
             Component* c = h.Get();
             if (!c || !c->started_ || c->destroyed_ || !c->IsActiveAndEnabled()) continue;
             Guarded(*c, "OnFixedStep", [&] { c->OnFixedStep(); });
