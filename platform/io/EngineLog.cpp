@@ -1,6 +1,7 @@
 #include "platform/io/EngineLog.h"
 
 #include <cstdio>
+#include <exception>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -66,17 +67,29 @@ void EngineLog::Write(LogKind kind, std::string_view text, std::string_view stac
         snapshot = r.listeners;
         sink = r.sink;
     }
-    if (sink) {
-        (*sink)(kind, logString, trace);
-    } else {
-        DefaultSink(kind, logString, trace);
+    // Logging never throws: callers log from inside their own error handling.
+    try {
+        if (sink) {
+            (*sink)(kind, logString, trace);
+        } else {
+            DefaultSink(kind, logString, trace);
+        }
+    } catch (...) {
+        DefaultSink(LogKind::Error, "engine log: the console sink failed", {});
     }
     for (const auto& entry : snapshot) {
         {
             std::lock_guard lock(r.mutex);
             if (entry->removed) continue;
         }
-        entry->fn(logString, trace, kind);
+        try {
+            entry->fn(logString, trace, kind);
+        } catch (const std::exception& e) {
+            // Straight to stderr: through the listeners it could fail again without end.
+            DefaultSink(LogKind::Error, std::string("engine log: a listener failed: ") + e.what(), {});
+        } catch (...) {
+            DefaultSink(LogKind::Error, "engine log: a listener failed", {});
+        }
     }
 }
 

@@ -4,8 +4,9 @@
 // logger's file hook listens here). A listener added while a line is being dispatched is
 // not called for that line; one removed during dispatch is not called after its removal.
 // A listener that logs causes a nested dispatch of its own line (guarding against endless
-// recursion is the listener's business). Safe to call from any thread; listeners run on
-// the calling thread.
+// recursion is the listener's business). Logging never throws: a listener or sink that
+// throws is reported on stderr and the other listeners still run. Safe to call from any
+// thread; listeners run on the calling thread.
 
 #include <cstdint>
 #include <functional>

@@ -81,3 +81,15 @@ TEST(EngineLogTest, ConsoleSinkReceivesEveryLine) {
     EngineLog::SetConsoleSink({});
     EXPECT_EQ(console, (std::vector<std::string>{"Warning:careful"}));
 }
+
+TEST(EngineLogTest, AThrowingListenerDoesNotBreakTheCallerOrTheOthers) {
+    ScopedLogCapture capture;
+    const auto bad = EngineLog::AddListener(
+        [](const std::string&, const std::string&, LogKind) { throw std::runtime_error("listener broke"); });
+    int after = 0;
+    const auto good = EngineLog::AddListener([&](const std::string&, const std::string&, LogKind) { ++after; });
+    EXPECT_NO_THROW(EngineLog::Error("x"));
+    EXPECT_EQ(after, 1);
+    EngineLog::RemoveListener(bad);
+    EngineLog::RemoveListener(good);
+}
