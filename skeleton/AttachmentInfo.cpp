@@ -6,7 +6,9 @@
 
 namespace {
 
-bool IsNumber(const engine::Value& v) { return v.Is(engine::ValueKind::Float) || v.Is(engine::ValueKind::Int32); }
+bool IsNumber(const engine::Value& v) {
+    return v.Is(engine::ValueKind::Float) || v.Is(engine::ValueKind::Int32);
+}
 
 // The number `v` as a float; `where` names it in the error.
 float ToNumber(const engine::Value& v, const std::string& where) {

@@ -12,7 +12,7 @@
 #include "platform/core/Value.h"
 
 class AttachmentInfo {
-public:
+  public:
     // Number arrays are shared, not copied, with the data they came from: readers treat
     // them as read-only.
     using FloatArray = std::shared_ptr<std::vector<float>>;

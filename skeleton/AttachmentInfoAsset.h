@@ -10,7 +10,7 @@
 #include "skeleton/AttachmentInfo.h"
 
 class AttachmentInfoAsset : public engine::Object {
-public:
+  public:
     // A serializable pair.
     template <class K, class V>
     struct Kvp {

@@ -24,7 +24,8 @@ void CachedSlotSkeleton::SetAttachment(const std::string& slotName, std::string_
     if (!attachmentName.empty()) {
         if (_skeleton) attachment = _skeleton->GetAttachment(slot->Data().Index, attachmentName);
         if (!attachment) {
-            throw std::runtime_error("Attachment not found: " + std::string(attachmentName) + ", for slot: " + slotName);
+            throw std::runtime_error("Attachment not found: " + std::string(attachmentName) +
+                                     ", for slot: " + slotName);
         }
     }
     slot->SetAttachment(std::move(attachment));

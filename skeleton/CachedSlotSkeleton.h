@@ -12,14 +12,14 @@
 namespace SkeletalEx {
 
 class ICachedSlotSkeleton {
-public:
+  public:
     virtual ~ICachedSlotSkeleton() = default;
     virtual void SetAttachment(const std::string& slotName, std::string_view attachmentName) = 0;
     virtual void Initialize(std::shared_ptr<engine::skeletal::Skeleton> skeleton) = 0;
 };
 
 class CachedSlotSkeleton : public ICachedSlotSkeleton {
-public:
+  public:
     // Sets the attachment of the slot `slotName`; an empty attachmentName clears the slot.
     // The slot is looked up in the skeleton once and then kept. Errors, raised before anything
     // changes (a slot found on the way stays cached):
@@ -39,7 +39,7 @@ public:
     const std::shared_ptr<engine::skeletal::Skeleton>& Skeleton() const { return _skeleton; }
     std::size_t CachedSlotCount() const { return _slots.size(); }
 
-private:
+  private:
     // Slots belong to _skeleton, which this cache holds: they live as long as they are cached.
     std::unordered_map<std::string, engine::skeletal::Slot*> _slots;
     std::shared_ptr<engine::skeletal::Skeleton> _skeleton;

@@ -11,11 +11,13 @@
 
 namespace SkeletalEx {
 
-class CanvasSkeletonComponent : public engine::skeletal::CanvasSkeleton, public virtual ICachedSlotSkeletonComponent {
-public:
+class CanvasSkeletonComponent : public engine::skeletal::CanvasSkeleton,
+                                public virtual ICachedSlotSkeletonComponent {
+  public:
     // The cache exists before the first initialisation (which runs in OnCreate).
     explicit CanvasSkeletonComponent(std::shared_ptr<const engine::skeletal::SkeletonData> data = nullptr)
-        : CanvasSkeleton(std::move(data)), _cachedSlotSkeleton(std::make_unique<SkeletalEx::CachedSlotSkeleton>()) {}
+        : CanvasSkeleton(std::move(data)),
+          _cachedSlotSkeleton(std::make_unique<SkeletalEx::CachedSlotSkeleton>()) {}
     // A copy (Instantiate) starts with an empty cache of its own.
     CanvasSkeletonComponent(const CanvasSkeletonComponent& other)
         : CanvasSkeleton(other), _cachedSlotSkeleton(std::make_unique<SkeletalEx::CachedSlotSkeleton>()) {}
@@ -26,7 +28,7 @@ public:
     // The base's initialisation, then the cache bound to the skeleton it left.
     void Initialize(bool overwrite) override;
 
-private:
+  private:
     std::unique_ptr<ICachedSlotSkeleton> _cachedSlotSkeleton;
 };
 

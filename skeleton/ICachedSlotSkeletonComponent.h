@@ -8,7 +8,7 @@ namespace SkeletalEx {
 
 class ICachedSlotSkeletonComponent : public virtual engine::skeletal::ISkeletonComponent,
                                      public virtual engine::skeletal::ISkeletalComponent {
-public:
+  public:
     // The component's cache; lives as long as the component.
     virtual ICachedSlotSkeleton& CachedSlotSkeleton() = 0;
 };

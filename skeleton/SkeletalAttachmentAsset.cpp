@@ -32,7 +32,9 @@ const typename Map::mapped_type* FindIn(const Map& map, const std::string& name)
 // A count read from the data, times `factor`; a negative count or a product beyond the int
 // range is refused before anything is sized from it.
 int CheckedCount(int count, int factor, const std::string& name) {
-    if (count < 0) throw SkeletalArgumentError("Count must not be negative: " + name + " = " + std::to_string(count), name);
+    if (count < 0)
+        throw SkeletalArgumentError("Count must not be negative: " + name + " = " + std::to_string(count),
+                                    name);
     const std::int64_t product = static_cast<std::int64_t>(count) * factor;
     if (product > std::numeric_limits<int>::max()) {
         throw SkeletalArgumentError("Count out of range: " + name + " = " + std::to_string(count), name);
@@ -63,8 +65,8 @@ std::vector<float> LooseFloats(const engine::ValueMap& map, const std::string& n
         const std::string where = "'" + name + "'[" + std::to_string(i) + "]";
         if (item.IsNull()) throw SkeletalNullError("Value of " + where + " is null");
         if (!item.Is(engine::ValueKind::Float)) {
-            throw SkeletalCastError("Value of " + where + " is " + std::string(engine::ToString(item.Kind())) +
-                                    ", not Float");
+            throw SkeletalCastError("Value of " + where + " is " +
+                                    std::string(engine::ToString(item.Kind())) + ", not Float");
         }
         out.push_back(item.AsFloat());
     }
@@ -91,8 +93,8 @@ void SetColor(T& attachment, const std::string* color) {
 
 // ---- Readers over typed maps
 
-std::string SkeletalAttachmentAsset::GetString(const std::map<std::string, std::string>& map, const std::string& name,
-                                               const std::string& defaultValue) {
+std::string SkeletalAttachmentAsset::GetString(const std::map<std::string, std::string>& map,
+                                               const std::string& name, const std::string& defaultValue) {
     const std::string* value = FindIn(map, name);
     return value ? *value : defaultValue;
 }
@@ -129,8 +131,8 @@ AttachmentInfo::FloatArray SkeletalAttachmentAsset::GetFloatArray(
     return *value;
 }
 
-std::vector<int> SkeletalAttachmentAsset::GetIntArray(const std::map<std::string, AttachmentInfo::FloatArray>& map,
-                                                      const std::string& name) {
+std::vector<int> SkeletalAttachmentAsset::GetIntArray(
+    const std::map<std::string, AttachmentInfo::FloatArray>& map, const std::string& name) {
     const AttachmentInfo::FloatArray floats = GetFloatArray(map, name, 1);
     std::vector<int> out;
     out.reserve(floats->size());
@@ -146,7 +148,8 @@ std::string SkeletalAttachmentAsset::GetString(const engine::ValueMap& map, cons
     return value ? value->AsText() : defaultValue;
 }
 
-float SkeletalAttachmentAsset::GetFloat(const engine::ValueMap& map, const std::string& name, float defaultValue) {
+float SkeletalAttachmentAsset::GetFloat(const engine::ValueMap& map, const std::string& name,
+                                        float defaultValue) {
     const engine::Value* value = FindLoose(map, name, engine::ValueKind::Float);
     return value ? value->AsFloat() : defaultValue;
 }
@@ -162,13 +165,14 @@ int SkeletalAttachmentAsset::GetInt(const engine::ValueMap& map, const std::stri
     return Truncate(value->AsFloat());
 }
 
-bool SkeletalAttachmentAsset::GetBoolean(const engine::ValueMap& map, const std::string& name, bool defaultValue) {
+bool SkeletalAttachmentAsset::GetBoolean(const engine::ValueMap& map, const std::string& name,
+                                         bool defaultValue) {
     const engine::Value* value = FindLoose(map, name, engine::ValueKind::Bool);
     return value ? value->AsBool() : defaultValue;
 }
 
-std::vector<float> SkeletalAttachmentAsset::GetFloatArray(const engine::ValueMap& map, const std::string& name,
-                                                          float scale) {
+std::vector<float> SkeletalAttachmentAsset::GetFloatArray(const engine::ValueMap& map,
+                                                          const std::string& name, float scale) {
     std::vector<float> values = LooseFloats(map, name);
     if (scale != 1) {
         for (float& f : values) f *= scale;
@@ -205,13 +209,14 @@ float SkeletalAttachmentAsset::ToColor(const std::string& hexString, int colorIn
     }
     const std::int64_t at = static_cast<std::int64_t>(colorIndex) * 2;
     if (at < 0 || at + 2 > static_cast<std::int64_t>(units.size())) {
-        throw SkeletalArgumentError("Color index " + std::to_string(colorIndex) + " is outside of: " + hexString,
-                                    "colorIndex");
+        throw SkeletalArgumentError(
+            "Color index " + std::to_string(colorIndex) + " is outside of: " + hexString, "colorIndex");
     }
     const int high = HexDigit(units[static_cast<std::size_t>(at)]);
     const int low = HexDigit(units[static_cast<std::size_t>(at) + 1]);
     if (high < 0 || low < 0) {
-        throw SkeletalFormatError("Color hexadecimal digits expected at " + std::to_string(at) + " of: " + hexString);
+        throw SkeletalFormatError("Color hexadecimal digits expected at " + std::to_string(at) +
+                                  " of: " + hexString);
     }
     return static_cast<float>(high * 16 + low) / 255.0f;
 }
@@ -238,7 +243,8 @@ std::shared_ptr<engine::skeletal::Attachment> SkeletalAttachmentAsset::GetAttach
     return _attachment;
 }
 
-engine::skeletal::SharedFloats SkeletalAttachmentAsset::Scaled(const AttachmentInfo::FloatArray& values) const {
+engine::skeletal::SharedFloats SkeletalAttachmentAsset::Scaled(
+    const AttachmentInfo::FloatArray& values) const {
     if (_scale == 1) return values;
     auto scaled = std::make_shared<std::vector<float>>(*values);
     for (float& f : *scaled) f *= _scale;
@@ -246,7 +252,8 @@ engine::skeletal::SharedFloats SkeletalAttachmentAsset::Scaled(const AttachmentI
 }
 
 void SkeletalAttachmentAsset::ReadVertices(const std::map<std::string, AttachmentInfo::FloatArray>& map,
-                                           engine::skeletal::VertexAttachment& attachment, int verticesLength) {
+                                           engine::skeletal::VertexAttachment& attachment,
+                                           int verticesLength) {
     attachment.WorldVerticesLength = verticesLength;
     const AttachmentInfo::FloatArray vertices = GetFloatArray(map, "vertices", 1);
     const std::vector<float>& v = *vertices;
@@ -266,14 +273,16 @@ void SkeletalAttachmentAsset::ReadVertices(const std::map<std::string, Attachmen
     while (i < v.size()) {
         const int boneCount = Truncate(v[i]);
         if (boneCount < 0) {
-            throw SkeletalArgumentError("Count must not be negative: bone count " + std::to_string(boneCount) +
-                                        " at " + std::to_string(i) + " of 'vertices'");
+            throw SkeletalArgumentError("Count must not be negative: bone count " +
+                                        std::to_string(boneCount) + " at " + std::to_string(i) +
+                                        " of 'vertices'");
         }
         ++i;
         if (static_cast<std::uint64_t>(boneCount) * 4 > v.size() - i) {
             throw SkeletalIndexError("Weighted vertices end inside a group: 'vertices' has " +
-                                     std::to_string(v.size()) + " values, the group at " + std::to_string(i - 1) +
-                                     " needs " + std::to_string(static_cast<std::uint64_t>(boneCount) * 4 + 1));
+                                     std::to_string(v.size()) + " values, the group at " +
+                                     std::to_string(i - 1) + " needs " +
+                                     std::to_string(static_cast<std::uint64_t>(boneCount) * 4 + 1));
         }
         bones.push_back(boneCount);
         for (int b = 0; b < boneCount; ++b, i += 4) {
@@ -299,7 +308,9 @@ std::shared_ptr<engine::skeletal::Attachment> SkeletalAttachmentAsset::CreateAtt
 
     sk::Skin skin("default");  // handed to the loader only
     const AttachmentType type = sk::ParseAttachmentType(GetString(texts, "type", "region"));
-    const auto vertexCountTimesTwo = [&] { return CheckedCount(GetInt(numbers, "vertexCount", 0), 2, "vertexCount"); };
+    const auto vertexCountTimesTwo = [&] {
+        return CheckedCount(GetInt(numbers, "vertexCount", 0), 2, "vertexCount");
+    };
 
     switch (type) {
         case AttachmentType::Region: {

@@ -13,15 +13,15 @@
 #include "platform/core/Handle.h"
 #include "platform/core/Object.h"
 #include "platform/core/Value.h"
+#include "platform/skeletal/AtlasAsset.h"
 #include "platform/skeletal/Attachment.h"
 #include "platform/skeletal/AttachmentLoader.h"
-#include "platform/skeletal/AtlasAsset.h"
 #include "platform/skeletal/Sequence.h"
 #include "skeleton/AttachmentInfo.h"
 #include "skeleton/AttachmentInfoAsset.h"
 
 class SkeletalAttachmentAsset : public engine::Object {
-public:
+  public:
     // ---- The asset
     std::string attPath;  // the attachment's name and also its texture path
     engine::Handle<engine::skeletal::AtlasAsset> atlasAsset;  // optional
@@ -37,29 +37,33 @@ public:
     // ---- Readers over typed maps
     static std::string GetString(const std::map<std::string, std::string>& map, const std::string& name,
                                  const std::string& defaultValue);
-    static float GetFloat(const std::map<std::string, float>& map, const std::string& name, float defaultValue);
+    static float GetFloat(const std::map<std::string, float>& map, const std::string& name,
+                          float defaultValue);
     // Truncated toward zero (NaN gives 0, values beyond the int range its nearest end).
     static int GetInt(const std::map<std::string, float>& map, const std::string& name, int defaultValue);
     // Missing: SkeletalArgumentError "Named value not found: " + name.
     static int GetInt(const std::map<std::string, float>& map, const std::string& name);
-    static bool GetBoolean(const std::map<std::string, bool>& map, const std::string& name, bool defaultValue);
+    static bool GetBoolean(const std::map<std::string, bool>& map, const std::string& name,
+                           bool defaultValue);
     // The stored array itself; `scale` has no effect. Missing: SkeletalKeyNotFoundError; a
     // stored none: SkeletalNullError.
-    static AttachmentInfo::FloatArray GetFloatArray(const std::map<std::string, AttachmentInfo::FloatArray>& map,
-                                                    const std::string& name, float scale);
+    static AttachmentInfo::FloatArray GetFloatArray(
+        const std::map<std::string, AttachmentInfo::FloatArray>& map, const std::string& name, float scale);
     // A new array of the stored floats, each truncated. Missing or none as GetFloatArray.
     static std::vector<int> GetIntArray(const std::map<std::string, AttachmentInfo::FloatArray>& map,
                                         const std::string& name);
 
     // ---- Readers over loose maps. A present value must be of the exact kind asked for (Float,
     // Bool, Text, or a List of Floats), else SkeletalCastError (SkeletalNullError for null).
-    static std::string GetString(const engine::ValueMap& map, const std::string& name, const std::string& defaultValue);
+    static std::string GetString(const engine::ValueMap& map, const std::string& name,
+                                 const std::string& defaultValue);
     static float GetFloat(const engine::ValueMap& map, const std::string& name, float defaultValue);
     static int GetInt(const engine::ValueMap& map, const std::string& name, int defaultValue);
     static int GetInt(const engine::ValueMap& map, const std::string& name);
     static bool GetBoolean(const engine::ValueMap& map, const std::string& name, bool defaultValue);
     // A new array; each item multiplied by `scale` unless it is 1. Missing: SkeletalKeyNotFoundError.
-    static std::vector<float> GetFloatArray(const engine::ValueMap& map, const std::string& name, float scale);
+    static std::vector<float> GetFloatArray(const engine::ValueMap& map, const std::string& name,
+                                            float scale);
     static std::vector<int> GetIntArray(const engine::ValueMap& map, const std::string& name);
 
     // ---- Building blocks
@@ -71,7 +75,7 @@ public:
     // received: TEXT" (parameter "hexString"); not two hexadecimal digits: SkeletalFormatError.
     static float ToColor(const std::string& hexString, int colorIndex, int expectedLength);
 
-private:
+  private:
     std::shared_ptr<engine::skeletal::Attachment> CreateAttachment(const AttachmentInfo& attachmentInfo);
     // Plain positions when "vertices" holds exactly verticesLength floats, else bone-weighted
     // groups; positions are multiplied by _scale, weights are not.

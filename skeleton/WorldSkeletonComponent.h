@@ -11,11 +11,13 @@
 
 namespace SkeletalEx {
 
-class WorldSkeletonComponent : public engine::skeletal::AnimatedSkeleton, public virtual ICachedSlotSkeletonComponent {
-public:
+class WorldSkeletonComponent : public engine::skeletal::AnimatedSkeleton,
+                               public virtual ICachedSlotSkeletonComponent {
+  public:
     // The cache exists before the first initialisation (which runs in OnCreate).
     explicit WorldSkeletonComponent(std::shared_ptr<const engine::skeletal::SkeletonData> data = nullptr)
-        : AnimatedSkeleton(std::move(data)), _cachedSlotSkeleton(std::make_unique<SkeletalEx::CachedSlotSkeleton>()) {}
+        : AnimatedSkeleton(std::move(data)),
+          _cachedSlotSkeleton(std::make_unique<SkeletalEx::CachedSlotSkeleton>()) {}
     // A copy (Instantiate) starts with an empty cache of its own.
     WorldSkeletonComponent(const WorldSkeletonComponent& other)
         : AnimatedSkeleton(other), _cachedSlotSkeleton(std::make_unique<SkeletalEx::CachedSlotSkeleton>()) {}
@@ -26,7 +28,7 @@ public:
     // The base's initialisation, then the cache bound to the skeleton it left.
     void Initialize(bool overwrite, bool quiet = false) override;
 
-private:
+  private:
     std::unique_ptr<ICachedSlotSkeleton> _cachedSlotSkeleton;
 };
 

@@ -7,7 +7,7 @@
 namespace engine::skeletal {
 
 class AnimatedSkeleton : public SkeletonComponentBase {
-public:
+  public:
     using SkeletonComponentBase::SkeletonComponentBase;
     ENGINE_CLONEABLE(AnimatedSkeleton)
 
@@ -16,7 +16,7 @@ public:
     // base version. `quiet` keeps a missing skeleton data from being logged.
     virtual void Initialize(bool overwrite, bool quiet = false) { Rebuild(overwrite, quiet); }
 
-protected:
+  protected:
     // Runs after construction is complete, so the call reaches a subclass's Initialize.
     void OnCreate() override { Initialize(false, false); }
 };

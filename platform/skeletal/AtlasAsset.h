@@ -11,7 +11,7 @@
 namespace engine::skeletal {
 
 class AtlasAsset : public Object {
-public:
+  public:
     explicit AtlasAsset(std::string name = {}, std::shared_ptr<TextureAtlas> atlas = nullptr)
         : Object(std::move(name)), atlas_(std::move(atlas)) {}
 
@@ -23,7 +23,7 @@ public:
     }
     void SetAtlas(std::shared_ptr<TextureAtlas> atlas) { atlas_ = std::move(atlas); }
 
-private:
+  private:
     std::shared_ptr<TextureAtlas> atlas_;
 };
 

@@ -43,15 +43,13 @@ std::shared_ptr<T> AtlasAttachmentLoader::NewTextured(const std::string& name, c
     return attachment;
 }
 
-std::shared_ptr<RegionAttachment> AtlasAttachmentLoader::NewRegionAttachment(Skin&, const std::string& name,
-                                                                             const std::string& path,
-                                                                             const std::shared_ptr<Sequence>& sequence) {
+std::shared_ptr<RegionAttachment> AtlasAttachmentLoader::NewRegionAttachment(
+    Skin&, const std::string& name, const std::string& path, const std::shared_ptr<Sequence>& sequence) {
     return NewTextured<RegionAttachment>(name, path, sequence);
 }
 
-std::shared_ptr<MeshAttachment> AtlasAttachmentLoader::NewMeshAttachment(Skin&, const std::string& name,
-                                                                         const std::string& path,
-                                                                         const std::shared_ptr<Sequence>& sequence) {
+std::shared_ptr<MeshAttachment> AtlasAttachmentLoader::NewMeshAttachment(
+    Skin&, const std::string& name, const std::string& path, const std::shared_ptr<Sequence>& sequence) {
     return NewTextured<MeshAttachment>(name, path, sequence);
 }
 

@@ -14,18 +14,20 @@
 namespace engine::skeletal {
 
 class AtlasAttachmentLoader : public AttachmentLoader {
-public:
+  public:
     // Atlases are searched in this order; none entries are passed over.
     explicit AtlasAttachmentLoader(std::vector<std::shared_ptr<TextureAtlas>> atlases);
 
-    std::shared_ptr<RegionAttachment> NewRegionAttachment(Skin& skin, const std::string& name, const std::string& path,
+    std::shared_ptr<RegionAttachment> NewRegionAttachment(Skin& skin, const std::string& name,
+                                                          const std::string& path,
                                                           const std::shared_ptr<Sequence>& sequence) override;
-    std::shared_ptr<MeshAttachment> NewMeshAttachment(Skin& skin, const std::string& name, const std::string& path,
+    std::shared_ptr<MeshAttachment> NewMeshAttachment(Skin& skin, const std::string& name,
+                                                      const std::string& path,
                                                       const std::shared_ptr<Sequence>& sequence) override;
 
     const std::vector<std::shared_ptr<TextureAtlas>>& Atlases() const { return atlases_; }
 
-private:
+  private:
     std::shared_ptr<TextureRegion> FindRegion(std::string_view path) const;
     // Fills every frame region of `sequence`; false when one is missing.
     bool ResolveSequence(const std::string& path, Sequence& sequence) const;

@@ -15,7 +15,7 @@ namespace engine::skeletal {
 using SharedFloats = std::shared_ptr<const std::vector<float>>;
 
 class Attachment {
-public:
+  public:
     explicit Attachment(std::string name) : name_(std::move(name)) {}
     virtual ~Attachment() = default;
     Attachment(const Attachment&) = delete;
@@ -23,7 +23,7 @@ public:
 
     const std::string& Name() const { return name_; }
 
-private:
+  private:
     std::string name_;
 };
 
@@ -31,7 +31,7 @@ private:
 // With bones, Bones holds for each vertex its bone count followed by that many bone
 // indices, and Vertices holds for each of those bones x, y and the weight.
 class VertexAttachment : public Attachment {
-public:
+  public:
     using Attachment::Attachment;
 
     int WorldVerticesLength = 0;  // number of floats of the vertices in world space (2 per vertex)
@@ -40,12 +40,12 @@ public:
 };
 
 class BoundingBoxAttachment : public VertexAttachment {
-public:
+  public:
     using VertexAttachment::VertexAttachment;
 };
 
 class PathAttachment : public VertexAttachment {
-public:
+  public:
     using VertexAttachment::VertexAttachment;
 
     bool Closed = false;
@@ -54,14 +54,14 @@ public:
 };
 
 class PointAttachment : public Attachment {
-public:
+  public:
     using Attachment::Attachment;
 
     float X = 0, Y = 0, Rotation = 0;
 };
 
 class ClippingAttachment : public VertexAttachment {
-public:
+  public:
     using VertexAttachment::VertexAttachment;
 };
 

@@ -2,7 +2,8 @@
 
 namespace engine::skeletal {
 
-std::shared_ptr<BoundingBoxAttachment> AttachmentLoader::NewBoundingBoxAttachment(Skin&, const std::string& name) {
+std::shared_ptr<BoundingBoxAttachment> AttachmentLoader::NewBoundingBoxAttachment(Skin&,
+                                                                                  const std::string& name) {
     return std::make_shared<BoundingBoxAttachment>(name);
 }
 
@@ -18,17 +19,15 @@ std::shared_ptr<ClippingAttachment> AttachmentLoader::NewClippingAttachment(Skin
     return std::make_shared<ClippingAttachment>(name);
 }
 
-std::shared_ptr<RegionAttachment> NoRegionAttachmentLoader::NewRegionAttachment(Skin&, const std::string& name,
-                                                                                const std::string& path,
-                                                                                const std::shared_ptr<Sequence>&) {
+std::shared_ptr<RegionAttachment> NoRegionAttachmentLoader::NewRegionAttachment(
+    Skin&, const std::string& name, const std::string& path, const std::shared_ptr<Sequence>&) {
     auto attachment = std::make_shared<RegionAttachment>(name);
     attachment->Path = path;
     return attachment;
 }
 
-std::shared_ptr<MeshAttachment> NoRegionAttachmentLoader::NewMeshAttachment(Skin&, const std::string& name,
-                                                                            const std::string& path,
-                                                                            const std::shared_ptr<Sequence>&) {
+std::shared_ptr<MeshAttachment> NoRegionAttachmentLoader::NewMeshAttachment(
+    Skin&, const std::string& name, const std::string& path, const std::shared_ptr<Sequence>&) {
     auto attachment = std::make_shared<MeshAttachment>(name);
     attachment->Path = path;
     return attachment;

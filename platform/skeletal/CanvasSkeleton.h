@@ -7,7 +7,7 @@
 namespace engine::skeletal {
 
 class CanvasSkeleton : public SkeletonComponentBase {
-public:
+  public:
     using SkeletonComponentBase::SkeletonComponentBase;
     ENGINE_CLONEABLE(CanvasSkeleton)
 
@@ -15,7 +15,7 @@ public:
     // forces a rebuild with overwrite. Subclasses extend it; they must run this base version.
     virtual void Initialize(bool overwrite) { Rebuild(overwrite, false); }
 
-protected:
+  protected:
     // Runs after construction is complete, so the call reaches a subclass's Initialize.
     void OnCreate() override { Initialize(false); }
 };

@@ -14,7 +14,7 @@
 namespace engine::skeletal {
 
 class MeshAttachment : public VertexAttachment {
-public:
+  public:
     using VertexAttachment::VertexAttachment;
 
     std::string Path;

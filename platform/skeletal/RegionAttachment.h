@@ -13,7 +13,7 @@
 namespace engine::skeletal {
 
 class RegionAttachment : public Attachment {
-public:
+  public:
     using Attachment::Attachment;
 
     std::string Path;

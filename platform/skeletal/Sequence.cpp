@@ -5,7 +5,8 @@
 namespace engine::skeletal {
 
 Sequence::Sequence(int count) : count_(count) {
-    if (count < 0) throw std::invalid_argument("Sequence frame count must not be negative: " + std::to_string(count));
+    if (count < 0)
+        throw std::invalid_argument("Sequence frame count must not be negative: " + std::to_string(count));
 }
 
 std::string Sequence::GetPath(std::string_view basePath, int index) const {

@@ -12,7 +12,7 @@
 namespace engine::skeletal {
 
 class Sequence {
-public:
+  public:
     // `count` frames. A negative count throws std::invalid_argument.
     explicit Sequence(int count);
 
@@ -30,7 +30,7 @@ public:
     std::vector<std::shared_ptr<TextureRegion>>& Regions() { return regions_; }
     const std::vector<std::shared_ptr<TextureRegion>>& Regions() const { return regions_; }
 
-private:
+  private:
     int count_;
     std::vector<std::shared_ptr<TextureRegion>> regions_;
 };

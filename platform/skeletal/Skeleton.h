@@ -14,7 +14,7 @@
 namespace engine::skeletal {
 
 class Slot {
-public:
+  public:
     explicit Slot(SlotData data) : data_(std::move(data)) {}
 
     const SlotData& Data() const { return data_; }
@@ -23,13 +23,13 @@ public:
     // None clears the slot.
     void SetAttachment(std::shared_ptr<Attachment> attachment) { attachment_ = std::move(attachment); }
 
-private:
+  private:
     SlotData data_;
     std::shared_ptr<Attachment> attachment_;
 };
 
 class Skeleton {
-public:
+  public:
     // `data` must not be none (std::invalid_argument). The slots are copied from it, all empty.
     explicit Skeleton(std::shared_ptr<const SkeletonData> data);
     Skeleton(const Skeleton&) = delete;
@@ -49,7 +49,7 @@ public:
     // else none.
     std::shared_ptr<Attachment> GetAttachment(int slotIndex, std::string_view name) const;
 
-private:
+  private:
     std::shared_ptr<const SkeletonData> data_;
     std::vector<std::unique_ptr<Slot>> slots_;
     std::shared_ptr<Skin> skin_;

@@ -14,26 +14,29 @@ namespace engine::skeletal {
 
 // Marks a component of the skeletal runtime.
 class ISkeletalComponent {
-public:
+  public:
     virtual ~ISkeletalComponent() = default;
 };
 
 // A component that shows a skeleton made from skeleton data.
 class ISkeletonComponent {
-public:
+  public:
     virtual ~ISkeletonComponent() = default;
     virtual std::shared_ptr<const SkeletonData> GetSkeletonData() const = 0;
     // The current skeleton; none before the first initialisation or without skeleton data.
     virtual std::shared_ptr<Skeleton> GetSkeleton() const = 0;
 };
 
-class SkeletonComponentBase : public Behaviour, public virtual ISkeletonComponent, public virtual ISkeletalComponent {
-public:
+class SkeletonComponentBase : public Behaviour,
+                              public virtual ISkeletonComponent,
+                              public virtual ISkeletalComponent {
+  public:
     // The data stands for what a scene sets before the component is created.
     explicit SkeletonComponentBase(std::shared_ptr<const SkeletonData> data = nullptr)
         : skeletonData_(std::move(data)) {}
     // A copy (Instantiate) shares the data and builds a skeleton of its own when created.
-    SkeletonComponentBase(const SkeletonComponentBase& other) : Behaviour(other), skeletonData_(other.skeletonData_) {}
+    SkeletonComponentBase(const SkeletonComponentBase& other)
+        : Behaviour(other), skeletonData_(other.skeletonData_) {}
 
     std::shared_ptr<const SkeletonData> GetSkeletonData() const override { return skeletonData_; }
     std::shared_ptr<Skeleton> GetSkeleton() const override { return skeleton_; }
@@ -41,13 +44,13 @@ public:
     // Takes effect at the next initialisation that rebuilds (see Rebuild).
     void SetSkeletonData(std::shared_ptr<const SkeletonData> data) { skeletonData_ = std::move(data); }
 
-protected:
+  protected:
     // The shared part of the initialisations: keeps the current skeleton unless `overwrite`
     // or there is none yet; otherwise drops it and makes a new skeleton object from the
     // skeleton data (none without data; a warning says so unless `quiet`).
     void Rebuild(bool overwrite, bool quiet);
 
-private:
+  private:
     std::shared_ptr<const SkeletonData> skeletonData_;
     std::shared_ptr<Skeleton> skeleton_;
 };

@@ -17,7 +17,7 @@ struct SlotData {
 };
 
 class SkeletonData {
-public:
+  public:
     // Appends a slot; its index is its position. Returns it.
     const SlotData& AddSlot(std::string name);
     const std::vector<SlotData>& Slots() const { return slots_; }
@@ -32,7 +32,7 @@ public:
     std::shared_ptr<Skin> DefaultSkin() const { return defaultSkin_; }
     void SetDefaultSkin(std::shared_ptr<Skin> skin) { defaultSkin_ = std::move(skin); }
 
-private:
+  private:
     std::vector<SlotData> slots_;
     std::vector<std::shared_ptr<Skin>> skins_;
     std::shared_ptr<Skin> defaultSkin_;

@@ -12,7 +12,7 @@
 namespace engine::skeletal {
 
 class Skin {
-public:
+  public:
     explicit Skin(std::string name) : name_(std::move(name)) {}
 
     const std::string& Name() const { return name_; }
@@ -25,7 +25,7 @@ public:
 
     std::size_t AttachmentCount() const { return attachments_.size(); }
 
-private:
+  private:
     std::string name_;
     std::map<std::pair<int, std::string>, std::shared_ptr<Attachment>> attachments_;
 };

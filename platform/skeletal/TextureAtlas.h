@@ -18,7 +18,7 @@ struct TextureRegion {
 };
 
 class TextureAtlas {
-public:
+  public:
     // Adds a region; a later region of the same name is shadowed by the earlier one.
     std::shared_ptr<TextureRegion> AddRegion(TextureRegion region);
 
@@ -27,7 +27,7 @@ public:
 
     const std::vector<std::shared_ptr<TextureRegion>>& Regions() const { return regions_; }
 
-private:
+  private:
     std::vector<std::shared_ptr<TextureRegion>> regions_;
 };
 

@@ -1,5 +1,3 @@
-#include "skeleton/AttachmentInfo.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -7,6 +5,7 @@
 
 #include "platform/core/Value.h"
 #include "skeleton/AttachmentErrors.h"
+#include "skeleton/AttachmentInfo.h"
 #include "skeleton/AttachmentInfoAsset.h"
 
 namespace {
@@ -47,7 +46,8 @@ TEST(AttachmentInfoTest, LooseMapFilesValuesByExactKind) {
     ASSERT_EQ(info.numberArrayMap.size(), 1u);
     EXPECT_EQ(*info.numberArrayMap.at("uvs"), (std::vector<float>{1.0f, 0.5f, -2.0f}));
     // Nested maps take 32-bit integers as well as floats (a JSON "count": 3 is an integer).
-    EXPECT_EQ(info.numberDicMap.at("sequence"), (std::map<std::string, float>{{"count", 3.0f}, {"start", 0.0f}}));
+    EXPECT_EQ(info.numberDicMap.at("sequence"),
+              (std::map<std::string, float>{{"count", 3.0f}, {"start", 0.0f}}));
     EXPECT_TRUE(info.numberDicMap.at("emptyMap").empty());
     EXPECT_EQ(info.numberDicMap.size(), 2u);
 }
@@ -60,7 +60,8 @@ TEST(AttachmentInfoTest, LooseMapFaultsRaise) {
     } cases[] = {
         {"null value", ValueMap{{"x", Value(1.0f)}, {"y", Value()}}, true},
         {"null item after the first", ValueMap{{"v", Value(ValueList{Value(1.0f), Value()})}}, true},
-        {"text item after the first", ValueMap{{"v", Value(ValueList{Value(std::int32_t{1}), Value("x")})}}, false},
+        {"text item after the first", ValueMap{{"v", Value(ValueList{Value(std::int32_t{1}), Value("x")})}},
+         false},
         {"double item after the first", ValueMap{{"v", Value(ValueList{Value(1.0f), Value(2.0)})}}, false},
         {"null nested value", ValueMap{{"sequence", Value(ValueMap{{"count", Value()}})}}, true},
         {"text nested value", ValueMap{{"sequence", Value(ValueMap{{"count", Value("3")}})}}, false},
@@ -91,7 +92,8 @@ TEST(AttachmentInfoAssetTest, ToAttachmentInfoCopiesListsAndSharesArrays) {
     EXPECT_EQ(info.numberMap, (std::map<std::string, float>{{"x", 5}, {"y", 2}}));
     EXPECT_EQ(info.numberArrayMap.at("vertices"), second);  // the same array object, the later entry
     EXPECT_EQ(info.numberArrayMap.at("uvs"), first);
-    EXPECT_EQ(info.numberDicMap, (std::map<std::string, std::map<std::string, float>>{{"sequence", {{"count", 4}}}}));
+    EXPECT_EQ(info.numberDicMap,
+              (std::map<std::string, std::map<std::string, float>>{{"sequence", {{"count", 4}}}}));
     EXPECT_EQ(info.boolMap.at("closed"), false);
     EXPECT_EQ(info.stringMap.size(), 2u);
 

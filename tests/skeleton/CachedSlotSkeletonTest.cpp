@@ -1,5 +1,3 @@
-#include "skeleton/CachedSlotSkeleton.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,6 +8,7 @@
 #include "platform/skeletal/Skeleton.h"
 #include "platform/skeletal/SkeletonData.h"
 #include "platform/skeletal/Skin.h"
+#include "skeleton/CachedSlotSkeleton.h"
 
 namespace SkeletalEx {
 namespace {
@@ -17,7 +16,7 @@ namespace {
 namespace sk = engine::skeletal;
 
 class CachedSlotSkeletonTest : public ::testing::Test {
-protected:
+  protected:
     CachedSlotSkeletonTest() {
         data_->AddSlot("body");
         data_->AddSlot("hat");
@@ -82,12 +81,14 @@ TEST_F(CachedSlotSkeletonTest, MissingSlotsAndAttachmentsRaiseAndChangeNothing) 
     }
 
     cache_.SetAttachment("hat", "cap");
-    EXPECT_EQ(ErrorOf([&] { cache_.SetAttachment("hat", "crown"); }), "Attachment not found: crown, for slot: hat");
+    EXPECT_EQ(ErrorOf([&] { cache_.SetAttachment("hat", "crown"); }),
+              "Attachment not found: crown, for slot: hat");
     EXPECT_EQ(skeleton->FindSlot("hat")->GetAttachment(), plainCap_);  // keeps its previous attachment
     EXPECT_EQ(cache_.CachedSlotCount(), 1u);
 
     // Found in step one, then the attachment misses: the slot is cached all the same.
-    EXPECT_EQ(ErrorOf([&] { cache_.SetAttachment("body", "cap"); }), "Attachment not found: cap, for slot: body");
+    EXPECT_EQ(ErrorOf([&] { cache_.SetAttachment("body", "cap"); }),
+              "Attachment not found: cap, for slot: body");
     EXPECT_EQ(cache_.CachedSlotCount(), 2u);
 }
 

@@ -1,5 +1,3 @@
-#include "skeleton/SkeletalAttachmentAsset.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,25 +7,28 @@
 #include <string>
 #include <vector>
 
+#include "fixtures/ScopedLogCapture.h"
 #include "platform/core/Value.h"
 #include "platform/io/EngineLog.h"
-#include "platform/skeletal/Attachment.h"
 #include "platform/skeletal/AtlasAsset.h"
+#include "platform/skeletal/Attachment.h"
 #include "platform/skeletal/MeshAttachment.h"
 #include "platform/skeletal/RegionAttachment.h"
 #include "skeleton/AttachmentErrors.h"
 #include "skeleton/AttachmentInfoAsset.h"
-#include "fixtures/ScopedLogCapture.h"
+#include "skeleton/SkeletalAttachmentAsset.h"
 
 namespace {
 
 namespace sk = engine::skeletal;
 using Floats = std::vector<float>;
 
-std::shared_ptr<std::vector<float>> Array(Floats values) { return std::make_shared<Floats>(std::move(values)); }
+std::shared_ptr<std::vector<float>> Array(Floats values) {
+    return std::make_shared<Floats>(std::move(values));
+}
 
 class SkeletalAttachmentAssetTest : public ::testing::Test {
-protected:
+  protected:
     SkeletalAttachmentAssetTest() {
         atlas_->AddRegion({"att", 0.5f, 0.0f, 1.0f, 0.5f, 64, 64});
         atlas_->AddRegion({"att1", 0.0f, 0.5f, 0.5f, 1.0f, 32, 32});
@@ -96,7 +97,8 @@ const KindCase kKinds[] = {
      [](AttachmentInfoAsset& d) {
          d.stringMap = {{"type", "mesh"}};
          d.numberMap = {{"width", 10}, {"height", 20}};
-         d.numberArrayMap = {{"uvs", Array({0, 0, 1, 1})}, {"vertices", Array(kPlain)}, {"triangles", Array({0, 1, 2.9f})}};
+         d.numberArrayMap = {
+             {"uvs", Array({0, 0, 1, 1})}, {"vertices", Array(kPlain)}, {"triangles", Array({0, 1, 2.9f})}};
      },
      [](const sk::Attachment& a, float s, bool atlas) {
          auto& m = dynamic_cast<const sk::MeshAttachment&>(a);
@@ -224,8 +226,12 @@ TEST_F(SkeletalAttachmentAssetTest, WeightedVerticesSplitIntoBonesAndWeights) {
         Floats weights;
     } cases[] = {
         {"one bone", 1, {1, 3, 10, 20, 1}, 2, {1, 3}, {20, 40, 1}},
-        {"two vertices, two bones and one", 2, {2, 0, 1, 2, 0.25f, 5.9f, 3, 4, 0.75f, 1, 1, -1, -2, 1}, 0.5f,
-         {2, 0, 5, 1, 1}, {0.5f, 1, 0.25f, 1.5f, 2, 0.75f, -0.5f, -1, 1}},
+        {"two vertices, two bones and one",
+         2,
+         {2, 0, 1, 2, 0.25f, 5.9f, 3, 4, 0.75f, 1, 1, -1, -2, 1},
+         0.5f,
+         {2, 0, 5, 1, 1},
+         {0.5f, 1, 0.25f, 1.5f, 2, 0.75f, -0.5f, -1, 1}},
         {"a vertex with no bones", 1, {0}, 1, {0}, {}},
         {"no vertices at all", 3, {}, 1, {}, {}},
     };
@@ -235,7 +241,8 @@ TEST_F(SkeletalAttachmentAssetTest, WeightedVerticesSplitIntoBonesAndWeights) {
         SetType("clipping");
         data_->numberMap = {{"vertexCount", static_cast<float>(c.vertexCount)}};
         data_->numberArrayMap = {{"vertices", Array(c.vertices)}};
-        auto clipping = std::dynamic_pointer_cast<sk::ClippingAttachment>(NewAsset(false)->GetAttachment(c.scale));
+        auto clipping =
+            std::dynamic_pointer_cast<sk::ClippingAttachment>(NewAsset(false)->GetAttachment(c.scale));
         ASSERT_NE(clipping, nullptr);
         EXPECT_EQ(clipping->WorldVerticesLength, c.vertexCount * 2);
         ASSERT_TRUE(clipping->Bones.has_value());
@@ -291,7 +298,8 @@ TEST_F(SkeletalAttachmentAssetTest, KindNamesAndKindsThatGiveNothing) {
         SCOPED_TRACE(mesh);
         data_ = std::make_unique<AttachmentInfoAsset>();
         SetType(mesh);
-        data_->numberArrayMap = {{"uvs", Array({0, 0})}, {"vertices", Array({1, 1})}, {"triangles", Array({})}};
+        data_->numberArrayMap = {
+            {"uvs", Array({0, 0})}, {"vertices", Array({1, 1})}, {"triangles", Array({})}};
         EXPECT_NE(std::dynamic_pointer_cast<sk::MeshAttachment>(NewAsset(false)->GetAttachment(1)), nullptr);
     }
 
@@ -343,9 +351,8 @@ TEST_F(SkeletalAttachmentAssetTest, MeshHullEdgesAndMissingArrays) {
         data_->numberMap.clear();
         std::erase_if(data_->numberArrayMap, [&](const auto& kvp) { return kvp.key == missing; });
         EXPECT_THROW(NewAsset(false)->GetAttachment(1), SkeletalKeyNotFoundError);
-        data_->numberArrayMap = {{"uvs", Array({0, 0, 1, 1})},
-                                 {"vertices", Array({1, 2, 3, 4})},
-                                 {"triangles", Array({0, 1, 0})}};
+        data_->numberArrayMap = {
+            {"uvs", Array({0, 0, 1, 1})}, {"vertices", Array({1, 2, 3, 4})}, {"triangles", Array({0, 1, 0})}};
     }
 
     data_->numberArrayMap = {{"uvs", nullptr}, {"vertices", Array({})}, {"triangles", Array({})}};
@@ -447,9 +454,12 @@ TEST(ToColorTest, ReadsPairsStrictly) {
     EXPECT_EQ(SkeletalAttachmentAsset::ToColor("00ff7f", 1, 6), 1.0f);
     EXPECT_FLOAT_EQ(SkeletalAttachmentAsset::ToColor("00ff7f", 2, 6), 127.0f / 255.0f);
     EXPECT_FLOAT_EQ(SkeletalAttachmentAsset::ToColor("aBcDeF01", 1, 8), 0xCD / 255.0f);
-    EXPECT_EQ(SkeletalAttachmentAsset::ToColor("000000ffzz", 3, 8), 1.0f);  // longer texts: extra characters ignored
+    EXPECT_EQ(SkeletalAttachmentAsset::ToColor("000000ffzz", 3, 8),
+              1.0f);  // longer texts: extra characters ignored
 
-    for (const char* bad : {"+f000000", " f000000", "0x000000", "f-000000", "\xc3\xa9" "0000000"}) {
+    for (const char* bad : {"+f000000", " f000000", "0x000000", "f-000000",
+                            "\xc3\xa9"
+                            "0000000"}) {
         SCOPED_TRACE(bad);
         EXPECT_THROW(SkeletalAttachmentAsset::ToColor(bad, 0, 8), SkeletalFormatError);
     }
@@ -468,11 +478,8 @@ TEST(ToColorTest, ReadsPairsStrictly) {
 // ---- Readers
 
 TEST(TypedReadersTest, DefaultsTruncationAndMissingNames) {
-    const std::map<std::string, float> numbers{{"a", 2.9f},
-                                               {"b", -2.9f},
-                                               {"nan", std::nanf("")},
-                                               {"big", 1e20f},
-                                               {"small", -1e20f}};
+    const std::map<std::string, float> numbers{
+        {"a", 2.9f}, {"b", -2.9f}, {"nan", std::nanf("")}, {"big", 1e20f}, {"small", -1e20f}};
     EXPECT_EQ(SkeletalAttachmentAsset::GetFloat(numbers, "a", 7), 2.9f);
     EXPECT_EQ(SkeletalAttachmentAsset::GetFloat(numbers, "z", 7), 7);
     EXPECT_EQ(SkeletalAttachmentAsset::GetInt(numbers, "a", 7), 2);

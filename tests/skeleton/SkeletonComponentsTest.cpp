@@ -40,13 +40,15 @@ std::shared_ptr<sk::SkeletonData> MakeData(const std::shared_ptr<sk::Attachment>
 
 template <class Kind>
 class SkeletonComponentsTest : public WorldFixture {
-protected:
+  protected:
     using Component = typename Kind::Component;
 
     Component* Add(std::shared_ptr<sk::SkeletonData> data) {
         return world.CreateObject("skeleton")->AddComponent<Component>(std::move(data));
     }
-    static CachedSlotSkeleton& Cache(Component& c) { return dynamic_cast<CachedSlotSkeleton&>(c.CachedSlotSkeleton()); }
+    static CachedSlotSkeleton& Cache(Component& c) {
+        return dynamic_cast<CachedSlotSkeleton&>(c.CachedSlotSkeleton());
+    }
 
     std::shared_ptr<sk::Attachment> cap_ = std::make_shared<sk::PointAttachment>("cap");
 };

@@ -1,9 +1,8 @@
-#include "platform/skeletal/AtlasAttachmentLoader.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 
+#include "platform/skeletal/AtlasAttachmentLoader.h"
 #include "platform/skeletal/AttachmentLoader.h"
 #include "platform/skeletal/Sequence.h"
 #include "platform/skeletal/Skin.h"

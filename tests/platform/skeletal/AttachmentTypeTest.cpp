@@ -1,9 +1,9 @@
-#include "platform/skeletal/AttachmentType.h"
-
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 #include <string>
+
+#include "platform/skeletal/AttachmentType.h"
 
 namespace engine::skeletal {
 namespace {
@@ -13,10 +13,10 @@ TEST(AttachmentTypeTest, ParsesNamesInAnyCase) {
         const char* text;
         AttachmentType type;
     } cases[] = {
-        {"region", AttachmentType::Region},       {"BOUNDINGBOX", AttachmentType::Boundingbox},
-        {"mEsH", AttachmentType::Mesh},           {"LinkedMesh", AttachmentType::Linkedmesh},
-        {"path", AttachmentType::Path},           {"Point", AttachmentType::Point},
-        {"clipping", AttachmentType::Clipping},   {"sequence", AttachmentType::Sequence},
+        {"region", AttachmentType::Region},     {"BOUNDINGBOX", AttachmentType::Boundingbox},
+        {"mEsH", AttachmentType::Mesh},         {"LinkedMesh", AttachmentType::Linkedmesh},
+        {"path", AttachmentType::Path},         {"Point", AttachmentType::Point},
+        {"clipping", AttachmentType::Clipping}, {"sequence", AttachmentType::Sequence},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ParseAttachmentType(c.text), c.type) << c.text;
@@ -30,7 +30,8 @@ TEST(AttachmentTypeTest, RefusesAnythingButAName) {
             ParseAttachmentType(text);
             ADD_FAILURE() << "accepted '" << text << "'";
         } catch (const std::invalid_argument& e) {
-            EXPECT_NE(std::string(e.what()).find(std::string("'") + text + "'"), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(std::string("'") + text + "'"), std::string::npos)
+                << e.what();
         }
     }
 }

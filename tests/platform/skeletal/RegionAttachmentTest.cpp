@@ -1,11 +1,10 @@
-#include "platform/skeletal/RegionAttachment.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
 
 #include "platform/skeletal/MeshAttachment.h"
+#include "platform/skeletal/RegionAttachment.h"
 #include "platform/skeletal/TextureAtlas.h"
 
 namespace engine::skeletal {

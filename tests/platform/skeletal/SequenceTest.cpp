@@ -1,8 +1,8 @@
-#include "platform/skeletal/Sequence.h"
-
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+
+#include "platform/skeletal/Sequence.h"
 
 namespace engine::skeletal {
 namespace {

@@ -1,5 +1,3 @@
-#include "platform/skeletal/SkeletonComponent.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,6 +6,7 @@
 #include "fixtures/WorldFixture.h"
 #include "platform/skeletal/AnimatedSkeleton.h"
 #include "platform/skeletal/CanvasSkeleton.h"
+#include "platform/skeletal/SkeletonComponent.h"
 #include "platform/skeletal/SkeletonData.h"
 
 namespace engine::skeletal {
@@ -21,7 +20,7 @@ std::shared_ptr<SkeletonData> MakeData() {
 
 // Records which initialisation the runtime called, to show that OnCreate reaches an override.
 class RecordingAnimated : public AnimatedSkeleton {
-public:
+  public:
     using AnimatedSkeleton::AnimatedSkeleton;
     void Initialize(bool overwrite, bool quiet) override {
         calls.push_back({overwrite, quiet});
@@ -31,7 +30,7 @@ public:
 };
 
 class RecordingCanvas : public CanvasSkeleton {
-public:
+  public:
     using CanvasSkeleton::CanvasSkeleton;
     void Initialize(bool overwrite) override {
         calls.push_back(overwrite);

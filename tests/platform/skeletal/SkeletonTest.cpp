@@ -1,10 +1,9 @@
-#include "platform/skeletal/Skeleton.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "platform/skeletal/Attachment.h"
+#include "platform/skeletal/Skeleton.h"
 #include "platform/skeletal/SkeletonData.h"
 #include "platform/skeletal/Skin.h"
 
@@ -12,7 +11,7 @@ namespace engine::skeletal {
 namespace {
 
 class SkeletalSkeletonTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         data_->AddSlot("body");
         data_->AddSlot("hat");
