@@ -6,6 +6,7 @@
 // Sections: look-ups; resources; scramblers.
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -38,6 +39,14 @@ public:
     // The value's text, or defValue when absent or when the text is empty; failures as above.
     static std::string TryGetValueStr(const engine::Value& ht, std::string_view keyName, std::string_view defValue,
                                       bool debugError = true);
+
+    // ---- Resources
+
+    // The first resource directly in the resources folder folderDir ("" is the root) whose
+    // name equals fileName (ordinal comparison): a text or binary asset as its content (Text
+    // kind, the bytes as they are), an object template as a handle to its template root
+    // (Object kind, in the current world); null when there is none.
+    static engine::Value LoadResourceFile(std::string_view folderDir, std::string_view fileName);
 
     // ---- Scramblers: in place, returning the argument itself. Obfuscation only, not
     // security; nothing that decides whether code runs may rely on them.
