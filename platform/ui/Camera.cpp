@@ -1,0 +1,30 @@
+#include "platform/ui/Camera.h"
+
+#include "platform/core/Transform.h"
+
+namespace engine {
+
+namespace {
+
+Quaternion Conjugate(Quaternion q) { return {-q.x, -q.y, -q.z, q.w}; }
+
+}  // namespace
+
+bool Camera::ScreenPointToRay(Vector2 screen, Vector3& origin, Vector3& direction) const {
+    if (!(pixelSize_.y > 0) || !(pixelSize_.x > 0) || !(orthographicSize_ > 0)) return false;
+    const float unitsPerPixel = 2 * orthographicSize_ / pixelSize_.y;
+    const Quaternion rotation = Transform().Rotation();
+    const Vector3 offset{(screen.x - pixelSize_.x / 2) * unitsPerPixel, (screen.y - pixelSize_.y / 2) * unitsPerPixel, 0};
+    origin = Transform().Position() + rotation * offset;
+    direction = rotation * Vector3{0, 0, 1};
+    return true;
+}
+
+Vector2 Camera::WorldToScreenPoint(Vector3 world) const {
+    const float unitsPerPixel = pixelSize_.y > 0 ? 2 * orthographicSize_ / pixelSize_.y : 0;
+    const Vector3 local = Conjugate(Transform().Rotation()) * (world - Transform().Position());
+    if (!(unitsPerPixel > 0)) return Vector2::Zero();
+    return {local.x / unitsPerPixel + pixelSize_.x / 2, local.y / unitsPerPixel + pixelSize_.y / 2};
+}
+
+}  // namespace engine

@@ -1,0 +1,103 @@
+#include "platform/ui/Scrollbar.h"
+
+#include <cmath>
+
+#include "platform/core/Transform.h"
+
+namespace engine {
+
+namespace {
+
+float Clamp01(float v) { return std::isnan(v) ? 0.0f : (v < 0 ? 0.0f : (v > 1 ? 1.0f : v)); }
+float& At(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
+
+}  // namespace
+
+float Scrollbar::Snap(float v) const {
+    v = Clamp01(v);
+    if (numberOfSteps_ > 1) {
+        const float steps = static_cast<float>(numberOfSteps_ - 1);
+        v = std::nearbyint(v * steps) / steps;
+    }
+    return v;
+}
+
+float Scrollbar::Value() const { return Snap(value_); }
+
+void Scrollbar::Set(float v, bool notify) {
+    const float snapped = Snap(v);
+    if (snapped == value_) return;
+    value_ = snapped;
+    UpdateVisuals();
+    if (notify) onValueChanged.Invoke(value_);
+}
+
+void Scrollbar::SetSize(float v) {
+    size_ = Clamp01(v);
+    UpdateVisuals();
+}
+
+void Scrollbar::SetNumberOfSteps(int steps) {
+    numberOfSteps_ = steps;
+    Set(value_, true);
+    UpdateVisuals();
+}
+
+void Scrollbar::SetDirection(Direction d) {
+    direction_ = d;
+    UpdateVisuals();
+}
+
+void Scrollbar::UpdateVisuals() {
+    UiRect* handle = handleRect.Get();
+    if (!handle) return;
+    const int axis = Axis();
+    const float movement = Value() * (1 - size_);
+    Vector2 lo = handle->AnchorMin();
+    Vector2 hi = handle->AnchorMax();
+    At(lo, axis) = Reversed() ? 1 - movement - size_ : movement;
+    At(hi, axis) = Reversed() ? 1 - movement : movement + size_;
+    handle->SetAnchorMin(lo);
+    handle->SetAnchorMax(hi);
+}
+
+void Scrollbar::MoveTo(const PointerEvent& event) {
+    UiRect* handle = handleRect.Get();
+    if (!handle || !handle->Transform().Parent()) return;
+    const UiRect* container = UiRect::Of(handle->Transform().Parent()->Owner());
+    if (!container) return;
+    Vector2 local;
+    if (!container->ScreenPointToLocalPoint(event.position, event.PressEventCamera(), local)) return;
+    const Rect r = container->GetRect();
+    const int axis = Axis();
+    const float length = (axis == 0 ? r.width : r.height) * (1 - size_);
+    if (!(length > 0)) return;
+    const float handleLength = (axis == 0 ? r.width : r.height) * size_;
+    const float t = ((axis == 0 ? local.x - r.x : local.y - r.y) - handleLength / 2) / length;
+    SetValue(Reversed() ? 1 - t : t);
+}
+
+void Scrollbar::OnPointerDown(PointerEvent& event) {
+    Control::OnPointerDown(event);
+    if (event.button != PointerEvent::Button::Left || !IsInteractable()) return;
+    MoveTo(event);
+}
+
+void Scrollbar::OnBeginDrag(PointerEvent&) {}
+
+void Scrollbar::OnDrag(PointerEvent& event) {
+    if (event.button != PointerEvent::Button::Left || !IsInteractable()) return;
+    MoveTo(event);
+}
+
+void Scrollbar::OnInitializePotentialDrag(PointerEvent& event) { event.useDragThreshold = false; }
+
+void Scrollbar::OnCloned(const CloneMap& map) {
+    Control::OnCloned(map);
+    handleRect = map.Remap(handleRect);
+    onValueChanged.Remap(map);
+}
+
+void Scrollbar::OnEnable() { UpdateVisuals(); }
+
+}  // namespace engine

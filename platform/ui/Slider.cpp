@@ -1,0 +1,124 @@
+#include "platform/ui/Slider.h"
+
+#include <cmath>
+
+#include "platform/core/Transform.h"
+
+namespace engine {
+
+namespace {
+
+float& At(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
+
+float InverseLerp(float a, float b, float v) {
+    if (a == b) return 0;
+    const float t = (v - a) / (b - a);
+    return t < 0 ? 0 : (t > 1 ? 1 : t);
+}
+
+}  // namespace
+
+float Slider::ClampValue(float v) const {
+    const float lo = std::fmin(minValue_, maxValue_);
+    const float hi = std::fmax(minValue_, maxValue_);
+    float out = std::isnan(v) ? lo : std::fmin(std::fmax(v, lo), hi);
+    if (wholeNumbers_) out = std::nearbyint(out);
+    return out;
+}
+
+float Slider::Value() const { return ClampValue(value_); }
+
+void Slider::Set(float v, bool notify) {
+    const float clamped = ClampValue(v);
+    if (clamped == value_) return;
+    value_ = clamped;
+    UpdateVisuals();
+    if (notify) onValueChanged.Invoke(value_);
+}
+
+void Slider::SetMinValue(float v) {
+    minValue_ = v;
+    Set(value_, true);
+    UpdateVisuals();
+}
+
+void Slider::SetMaxValue(float v) {
+    maxValue_ = v;
+    Set(value_, true);
+    UpdateVisuals();
+}
+
+void Slider::SetWholeNumbers(bool v) {
+    wholeNumbers_ = v;
+    Set(value_, true);
+    UpdateVisuals();
+}
+
+void Slider::SetDirection(Direction d) {
+    direction_ = d;
+    UpdateVisuals();
+}
+
+float Slider::NormalizedValue() const { return InverseLerp(minValue_, maxValue_, Value()); }
+
+void Slider::SetNormalizedValue(float v) { SetValue(minValue_ + (maxValue_ - minValue_) * v); }
+
+void Slider::UpdateVisuals() {
+    const float n = NormalizedValue();
+    const int axis = Axis();
+    if (UiRect* fill = fillRect.Get()) {
+        Vector2 lo = fill->AnchorMin();
+        Vector2 hi = fill->AnchorMax();
+        At(lo, axis) = Reversed() ? 1 - n : 0;
+        At(hi, axis) = Reversed() ? 1 : n;
+        fill->SetAnchorMin(lo);
+        fill->SetAnchorMax(hi);
+    }
+    if (UiRect* handle = handleRect.Get()) {
+        Vector2 lo = handle->AnchorMin();
+        Vector2 hi = handle->AnchorMax();
+        At(lo, axis) = At(hi, axis) = Reversed() ? 1 - n : n;
+        handle->SetAnchorMin(lo);
+        handle->SetAnchorMax(hi);
+    }
+}
+
+void Slider::UpdateDrag(const PointerEvent& event) {
+    UiRect* moved = handleRect ? handleRect.Get() : fillRect.Get();
+    if (!moved || !moved->Transform().Parent()) return;
+    const UiRect* container = UiRect::Of(moved->Transform().Parent()->Owner());
+    if (!container) return;
+    Vector2 local;
+    if (!container->ScreenPointToLocalPoint(event.position, event.PressEventCamera(), local)) return;
+    const Rect r = container->GetRect();
+    const int axis = Axis();
+    const float size = axis == 0 ? r.width : r.height;
+    if (!(size > 0)) return;
+    float t = ((axis == 0 ? local.x - r.x : local.y - r.y)) / size;
+    t = t < 0 ? 0 : (t > 1 ? 1 : t);
+    SetNormalizedValue(Reversed() ? 1 - t : t);
+}
+
+void Slider::OnPointerDown(PointerEvent& event) {
+    Control::OnPointerDown(event);
+    if (event.button != PointerEvent::Button::Left || !IsInteractable()) return;
+    UpdateDrag(event);
+}
+
+void Slider::OnDrag(PointerEvent& event) {
+    if (event.button != PointerEvent::Button::Left || !IsInteractable()) return;
+    UpdateDrag(event);
+}
+
+void Slider::OnInitializePotentialDrag(PointerEvent& event) { event.useDragThreshold = false; }
+
+void Slider::OnCloned(const CloneMap& map) {
+    Control::OnCloned(map);
+    fillRect = map.Remap(fillRect);
+    handleRect = map.Remap(handleRect);
+    onValueChanged.Remap(map);
+}
+
+void Slider::OnEnable() { UpdateVisuals(); }
+
+}  // namespace engine
