@@ -1,5 +1,6 @@
 #include "skeleton/SkeletalAttachmentAsset.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 
