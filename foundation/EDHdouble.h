@@ -27,19 +27,10 @@ struct EDHdoubleTraits {
     static constexpr int32_t kKeyGap = 20;
 };
 
-class EDHdouble : public SplitValue<EDHdouble, EDHdoubleTraits>,
-                  public ProtectedArithmetic<EDHdouble, double, double>,
-                  public InPlaceArithmetic<EDHdouble, double> {
+class EDHdouble : public SplitNumber<EDHdouble, EDHdoubleTraits> {
 public:
-    EDHdouble() : EDHdouble(0.0) {}
-    template <protect::ImplicitNumeric<double> T>
-    EDHdouble(T value) : SplitValue(static_cast<double>(value)) {}
-
-    template <protect::ImplicitNumeric<double> T>
-    EDHdouble& operator=(T value) {
-        SetDValue(static_cast<double>(value));
-        return *this;
-    }
+    using SplitNumber::SplitNumber;
+    using SplitNumber::operator=;
 
     // The dictionary that holds this object's group word (always the same one).
     MemeoyEnUtils::Group64& GetGroupDictByKey() const;

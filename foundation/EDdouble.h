@@ -21,17 +21,8 @@ struct EDdoubleTraits {
     static constexpr int32_t kKeyGap = 8;
 };
 
-class EDdouble : public SplitValue<EDdouble, EDdoubleTraits>,
-                 public ProtectedArithmetic<EDdouble, double, double>,
-                 public InPlaceArithmetic<EDdouble, double> {
+class EDdouble : public SplitNumber<EDdouble, EDdoubleTraits> {
 public:
-    EDdouble() : EDdouble(0.0) {}
-    template <protect::ImplicitNumeric<double> T>
-    EDdouble(T value) : SplitValue(static_cast<double>(value)) {}
-
-    template <protect::ImplicitNumeric<double> T>
-    EDdouble& operator=(T value) {
-        SetDValue(static_cast<double>(value));
-        return *this;
-    }
+    using SplitNumber::SplitNumber;
+    using SplitNumber::operator=;
 };

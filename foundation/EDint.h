@@ -20,17 +20,8 @@ struct EDintTraits {
     static constexpr int32_t kKeyGap = 16;
 };
 
-class EDint : public SplitValue<EDint, EDintTraits>,
-              public ProtectedArithmetic<EDint, int32_t, int32_t>,
-              public InPlaceArithmetic<EDint, int32_t> {
+class EDint : public SplitNumber<EDint, EDintTraits> {
 public:
-    EDint() : EDint(0) {}
-    template <protect::ImplicitNumeric<int32_t> T>
-    EDint(T value) : SplitValue(static_cast<int32_t>(value)) {}
-
-    template <protect::ImplicitNumeric<int32_t> T>
-    EDint& operator=(T value) {
-        SetDValue(static_cast<int32_t>(value));
-        return *this;
-    }
+    using SplitNumber::SplitNumber;
+    using SplitNumber::operator=;
 };

@@ -20,17 +20,8 @@ struct EDlongTraits {
     static constexpr int32_t kKeyGap = 24;
 };
 
-class EDlong : public SplitValue<EDlong, EDlongTraits>,
-               public ProtectedArithmetic<EDlong, int64_t, int64_t>,
-               public InPlaceArithmetic<EDlong, int64_t> {
+class EDlong : public SplitNumber<EDlong, EDlongTraits> {
 public:
-    EDlong() : EDlong(int64_t{0}) {}
-    template <protect::ImplicitNumeric<int64_t> T>
-    EDlong(T value) : SplitValue(static_cast<int64_t>(value)) {}
-
-    template <protect::ImplicitNumeric<int64_t> T>
-    EDlong& operator=(T value) {
-        SetDValue(static_cast<int64_t>(value));
-        return *this;
-    }
+    using SplitNumber::SplitNumber;
+    using SplitNumber::operator=;
 };

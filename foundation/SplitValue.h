@@ -171,3 +171,24 @@ private:
         return result;
     }
 };
+
+// The numeric split values (EDint, EDlong, EDdouble, EDHdouble): made from and assigned
+// any plain number that converts implicitly, arithmetic operators with plain results, and
+// the in-place steps and Op_* forms. Each type only names its traits and inherits the rest.
+template <class Derived, class Traits>
+class SplitNumber : public SplitValue<Derived, Traits>,
+                    public ProtectedArithmetic<Derived, typename Traits::Plain, typename Traits::Plain>,
+                    public InPlaceArithmetic<Derived, typename Traits::Plain> {
+public:
+    using Plain = typename Traits::Plain;
+
+    SplitNumber() : SplitValue<Derived, Traits>(Plain{}) {}
+    template <protect::ImplicitNumeric<Plain> T>
+    SplitNumber(T value) : SplitValue<Derived, Traits>(static_cast<Plain>(value)) {}
+
+    template <protect::ImplicitNumeric<Plain> T>
+    Derived& operator=(T value) {
+        this->SetDValue(static_cast<Plain>(value));
+        return static_cast<Derived&>(*this);
+    }
+};

@@ -7,46 +7,12 @@
 #include <bit>
 #include <cmath>
 #include <limits>
-#include <vector>
 
 #include "tests/fixtures/ProtectedWordsPeer.h"
 
 namespace {
 
 using Limits = std::numeric_limits<double>;
-
-const double kEdgeValues[] = {0.0,
-                              -0.0,
-                              1.0,
-                              -1.0,
-                              0.1,
-                              1.0 / 3.0,
-                              1e20,
-                              Limits::max(),
-                              -Limits::max(),
-                              Limits::max() / 2,  // scaling by most factors would overflow
-                              Limits::min(),
-                              Limits::denorm_min(),
-                              -Limits::denorm_min() * 3,
-                              Limits::infinity(),
-                              -Limits::infinity(),
-                              Limits::quiet_NaN(),
-                              std::bit_cast<double>(uint64_t{0xFFF8000000001234})};  // NaN with payload
-
-TEST(EdoubleTest, EdgeValuesReadBackBitForBit) {
-    const Edouble first(0.1);
-    std::vector<Edouble> values;
-    for (int round = 0; round < 50; ++round)
-        for (const double v : kEdgeValues) values.emplace_back(v);
-    constexpr std::size_t kCount = std::size(kEdgeValues);
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        const double expected = kEdgeValues[i % kCount];
-        EXPECT_EQ(std::bit_cast<uint64_t>(static_cast<double>(values[i])), std::bit_cast<uint64_t>(expected))
-            << expected;
-    }
-    EXPECT_EQ(static_cast<double>(first), 0.1);
-    EXPECT_EQ(std::bit_cast<uint64_t>(static_cast<double>(Edouble())), 0u);
-}
 
 TEST(EdoubleTest, ScaleFactorIsAPowerOfTwoOrOneWhereScalingWouldOverflow) {
     for (int i = 0; i < 64; ++i) {

@@ -5,35 +5,20 @@
 #include <gtest/gtest.h>
 
 #include <limits>
-#include <vector>
 
 #include "foundation/Enlong.h"
+#include "tests/fixtures/ProtectedEdgeValues.h"
 #include "tests/fixtures/ProtectedWordsPeer.h"
 
 namespace {
 
 constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
 constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
-constexpr int64_t kMax32 = std::numeric_limits<int32_t>::max();
-const int64_t kEdgeValues[] = {0,          1,          -1,         -5,          kMax32,    kMax32 + 1, int64_t{1} << 31,
-                               -(int64_t{1} << 31) - 1, kMax,       kMin,        kMax - 1,  kMin + 1,
-                               0x5555555555555555};
 
 template <class T>
 class Masked64Test : public testing::Test {};
 using Masked64Types = testing::Types<Elong, Enlong>;
 TYPED_TEST_SUITE(Masked64Test, Masked64Types);
-
-TYPED_TEST(Masked64Test, EdgeValuesReadBackAfterManyLaterObjects) {
-    const TypeParam first(kMin);
-    std::vector<TypeParam> values;
-    for (int round = 0; round < 50; ++round)
-        for (const int64_t v : kEdgeValues) values.emplace_back(v);
-    constexpr std::size_t kCount = std::size(kEdgeValues);
-    for (std::size_t i = 0; i < values.size(); ++i) EXPECT_EQ(static_cast<int64_t>(values[i]), kEdgeValues[i % kCount]);
-    EXPECT_EQ(static_cast<int64_t>(first), kMin);
-    EXPECT_EQ(static_cast<int64_t>(TypeParam()), 0);
-}
 
 TYPED_TEST(Masked64Test, OverridesAndSteps) {
     const TypeParam a(int64_t{1} << 40), b(int64_t{1} << 40), c(-3);
@@ -71,32 +56,9 @@ TEST(ElongTest, OwnWordWidthFollowsTheValue) {
     EXPECT_GT(ProtectedWordsPeer::ClassMask(Elong(1), 0), 0);
 }
 
-TEST(ElongTest, ArithmeticWrapsAndDividesWithoutTraps) {
-    struct Case {
-        int64_t a, b;
-        int64_t sum, difference, product, quotient;
-    };
-    const Case cases[] = {
-        {kMax, 1, kMin, kMax - 1, kMax, kMax},
-        {kMin, -1, kMax, kMin + 1, kMin, kMin},
-        {7, 0, 7, 7, 0, 0},
-        {-7, 2, -5, -9, -14, -3},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.a << " op " << c.b);
-        const Elong a(c.a);
-        EXPECT_EQ(static_cast<int64_t>(a + c.b), c.sum);
-        EXPECT_EQ(static_cast<int64_t>(a - c.b), c.difference);
-        EXPECT_EQ(static_cast<int64_t>(a * c.b), c.product);
-        EXPECT_EQ(static_cast<int64_t>(a / c.b), c.quotient);
-        EXPECT_EQ(static_cast<int64_t>(a * Elong(c.b)), c.product);
-        EXPECT_EQ(static_cast<int64_t>(a), c.a);
-    }
-}
-
 TEST(EnlongTest, WordsStayBelowTheBoundAndReadBackByWrappingAddition) {
     EXPECT_EQ(Enlong::LongMinNum, -Enlong::LongMaxNum);
-    for (const int64_t v : kEdgeValues) {
+    for (const int64_t v : EdgeValues<int64_t>()) {
         const Enlong e(v);
         EXPECT_GE(ProtectedWordsPeer::MMask(e), 0);
         EXPECT_LT(ProtectedWordsPeer::MMask(e), Enlong::LongMaxNum);

@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "foundation/EDHdouble.h"
 #include "foundation/EDbool.h"
@@ -25,6 +26,7 @@
 #include "foundation/Enlong.h"
 #include "foundation/Estring.h"
 #include "foundation/EstringHard.h"
+#include "tests/fixtures/ProtectedEdgeValues.h"
 
 namespace {
 
@@ -97,50 +99,86 @@ template <class T>
 concept Incrementable = requires(T a) { ++a; };
 static_assert(!Addable<EDbool> && !Incrementable<EDbool>);
 
-// ---- Wrap-around and division rules.
+// ---- Round trips of the edge values, for every protected number: after many later
+// objects (the class masks never change once drawn), through construction and assignment.
 
 template <class T>
-struct ArithmeticCase {
-    T a;
-    T b;
-    T sum, difference, product, quotient;
-};
+class RoundTripTest : public testing::Test {};
+using NumberTypes = testing::Types<Eint, ESint, Elong, Enlong, Edouble, Efloat, EDint, EDlong, EDdouble, EDHdouble>;
+TYPED_TEST_SUITE(RoundTripTest, NumberTypes);
 
-TEST(ProtectedRules, IntegerArithmeticWrapsAndDividesWithoutTraps) {
-    constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
-    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
-    const ArithmeticCase<int32_t> cases32[] = {
+TYPED_TEST(RoundTripTest, EdgeValuesReadBackBitForBit) {
+    using Plain = typename TypeParam::PlainType;
+    const std::vector<Plain> edges = EdgeValues<Plain>();
+    const TypeParam first(edges.back());
+    std::vector<TypeParam> values;
+    for (int round = 0; round < 50; ++round)
+        for (const Plain v : edges) values.emplace_back(v);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        ASSERT_TRUE(SameBits(static_cast<Plain>(values[i]), edges[i % edges.size()])) << edges[i % edges.size()];
+    }
+    EXPECT_TRUE(SameBits(static_cast<Plain>(first), edges.back()));
+    TypeParam assigned;
+    EXPECT_TRUE(SameBits(static_cast<Plain>(assigned), Plain{}));  // made from 0
+    for (const Plain v : edges) {
+        assigned = v;
+        EXPECT_TRUE(SameBits(static_cast<Plain>(assigned), v)) << v;
+    }
+}
+
+// ---- Wrap-around and division rules, for every protected integer with arithmetic: the
+// operators leave the operand unchanged; the Op_* forms of the split values store the result.
+
+template <class T>
+class IntegerArithmeticTest : public testing::Test {};
+using IntegerTypes = testing::Types<Eint, Elong, EDint, EDlong>;
+TYPED_TEST_SUITE(IntegerArithmeticTest, IntegerTypes);
+
+TYPED_TEST(IntegerArithmeticTest, WrapsAndDividesWithoutTraps) {
+    using Plain = typename TypeParam::PlainType;
+    constexpr Plain kMin = std::numeric_limits<Plain>::min();
+    constexpr Plain kMax = std::numeric_limits<Plain>::max();
+    struct Case {
+        Plain a, b;
+        Plain sum, difference, product, quotient;
+    };
+    const Case cases[] = {
         {kMax, 1, kMin, kMax - 1, kMax, kMax},
-        {kMin, -1, kMax, kMin + 1, kMin, kMin},  // smallest / -1 is the smallest
+        {kMin, -1, kMax, kMin + 1, kMin, kMin},  // the smallest divided by -1 is the smallest
         {7, 0, 7, 7, 0, 0},                      // division by 0 gives 0
         {-7, 2, -5, -9, -14, -3},                // truncation toward zero
         {kMax, kMax, -2, 0, 1, 1},
     };
-    for (const auto& c : cases32) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.a << " op " << c.b);
-        EXPECT_EQ(protect::Add(c.a, c.b), c.sum);
-        EXPECT_EQ(protect::Sub(c.a, c.b), c.difference);
-        EXPECT_EQ(protect::Mul(c.a, c.b), c.product);
-        EXPECT_EQ(protect::Div(c.a, c.b), c.quotient);
+        const TypeParam a(c.a);
+        EXPECT_EQ(static_cast<Plain>(a + c.b), c.sum);
+        EXPECT_EQ(static_cast<Plain>(a - c.b), c.difference);
+        EXPECT_EQ(static_cast<Plain>(a * c.b), c.product);
+        EXPECT_EQ(static_cast<Plain>(a / c.b), c.quotient);
+        EXPECT_EQ(static_cast<Plain>(a / TypeParam(c.b)), c.quotient);
+        EXPECT_EQ(static_cast<Plain>(a), c.a);
+        if constexpr (requires(TypeParam t) { t.Op_Add(Plain{}); }) {
+            TypeParam target(c.a);
+            EXPECT_EQ(target.Op_Add(c.b), c.sum);
+            EXPECT_EQ(static_cast<Plain>(target), c.sum);
+            target = c.a;
+            EXPECT_EQ(target.Op_Reduce(c.b), c.difference);
+            EXPECT_EQ(static_cast<Plain>(target), c.difference);
+            target = c.a;
+            EXPECT_EQ(target.Op_Multi(c.b), c.product);
+            EXPECT_EQ(static_cast<Plain>(target), c.product);
+            target = c.a;
+            EXPECT_EQ(target.Op_Div(c.b), c.quotient);
+            EXPECT_EQ(static_cast<Plain>(target), c.quotient);
+        }
     }
-    constexpr int64_t kMin64 = std::numeric_limits<int64_t>::min();
-    constexpr int64_t kMax64 = std::numeric_limits<int64_t>::max();
-    const ArithmeticCase<int64_t> cases64[] = {
-        {kMax64, 1, kMin64, kMax64 - 1, kMax64, kMax64},
-        {kMin64, -1, kMax64, kMin64 + 1, kMin64, kMin64},
-        {7, 0, 7, 7, 0, 0},
-        {int64_t{1} << 40, int64_t{1} << 30, (int64_t{1} << 40) + (int64_t{1} << 30),
-         (int64_t{1} << 40) - (int64_t{1} << 30), 0, 1024},
-    };
-    for (const auto& c : cases64) {
-        SCOPED_TRACE(testing::Message() << c.a << " op " << c.b);
-        EXPECT_EQ(protect::Add(c.a, c.b), c.sum);
-        EXPECT_EQ(protect::Sub(c.a, c.b), c.difference);
-        EXPECT_EQ(protect::Mul(c.a, c.b), c.product);
-        EXPECT_EQ(protect::Div(c.a, c.b), c.quotient);
-    }
-    EXPECT_TRUE(std::isinf(protect::Div(1.0, 0.0)));
-    EXPECT_TRUE(std::isnan(protect::Div(0.0, 0.0)));
+    TypeParam compound(10);
+    compound += 5;
+    compound *= TypeParam(3);
+    compound -= 1;
+    compound /= 2;
+    EXPECT_EQ(static_cast<Plain>(compound), 22);
 }
 
 TEST(ProtectedRules, ComparisonRanksNaNLowestAndLevelWithNaN) {

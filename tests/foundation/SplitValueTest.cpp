@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <bit>
-#include <cstring>
 #include <random>
 #include <utility>
 #include <vector>
@@ -16,6 +15,7 @@
 #include "foundation/EDdouble.h"
 #include "foundation/EDint.h"
 #include "foundation/EDlong.h"
+#include "tests/fixtures/ProtectedEdgeValues.h"
 #include "tests/fixtures/ProtectedWordsPeer.h"
 
 namespace {
@@ -56,11 +56,6 @@ struct Kind<EDbool> {
     static bool Random(std::mt19937_64& g) { return (g() & 1) != 0; }
     static std::size_t Entries() { return MemeoyEnUtils::EDboolGroupDict().size(); }
 };
-
-template <class P>
-bool SameBits(P a, P b) {
-    return std::memcmp(&a, &b, sizeof(P)) == 0;
-}
 
 template <class T>
 class SplitValueTest : public testing::Test {
