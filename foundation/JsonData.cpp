@@ -1,6 +1,8 @@
 #include "foundation/JsonData.h"
 
+#include <algorithm>
 #include <cmath>
+#include <tuple>
 #include <functional>
 #include <stdexcept>
 #include <variant>
@@ -34,7 +36,7 @@ struct JsonData::ObjectStore : Store {
     // Open-addressing index of positions (position + 1, 0 = empty), built once the object
     // is larger than a linear scan is worth, and dropped when positions shift.
     mutable std::vector<uint32_t> slots;
-    static constexpr size_t kLinearLimit = 8;
+    static constexpr size_t kLinearLimit = 16;
 
     void Stamp(size_t from) {
         for (size_t i = from; i < object_list.size(); ++i) object_list[i].second.parent_ = this;
@@ -72,9 +74,11 @@ struct JsonData::ObjectStore : Store {
         return -1;
     }
 
-    void Append(std::string name, JsonData value) {
+    template <class... Args>
+    void Append(std::string&& name, Args&&... args) {
         const Member* oldData = object_list.data();
-        object_list.emplace_back(std::move(name), std::move(value));
+        object_list.emplace_back(std::piecewise_construct, std::forward_as_tuple(std::move(name)),
+                                 std::forward_as_tuple(std::forward<Args>(args)...));
         Stamp(object_list.data() == oldData ? object_list.size() - 1 : 0);
         if (slots.empty()) return;
         if (object_list.size() * 2 > slots.size()) {
@@ -313,7 +317,7 @@ JsonData& JsonData::operator[](std::string_view prop_name) {
     ObjectStore& store = EnsureDictionary();
     const int found = store.Find(prop_name);
     if (found >= 0) return store.object_list[static_cast<size_t>(found)].second;
-    store.Append(std::string(prop_name), JsonData());
+    store.Append(std::string(prop_name));
     Touch();
     return store.object_list.back().second;
 }
@@ -630,7 +634,21 @@ void JsonData::SetString(std::string val) {
 }
 
 // ---- Reading. Built bottom-up: a container joins its parent when it closes, so no change
-// walks a long chain of parents.
+// walks a long chain of parents, and scalars are made in place in their container.
+
+namespace {
+
+// Room reserved for a new container: the size of the last one closed at the same depth
+// (records in an array tend to be alike), within a bound; a container that ends far below
+// its room gives the rest back.
+constexpr size_t kMaxReserve = 64;
+
+template <class Vector>
+void FitToSize(Vector& v) {
+    if (v.capacity() > v.size() + v.size() / 2 + 4) v.shrink_to_fit();
+}
+
+}  // namespace
 
 JsonData JsonData::Read(JsonReader& reader) {
     struct Frame {
@@ -638,64 +656,97 @@ JsonData JsonData::Read(JsonReader& reader) {
         std::string name;  // the pending member name of an object
     };
     std::vector<Frame> frames;
-    for (;;) {
-        if (!reader.Read()) return JsonData();  // only before a value: the reader throws inside one
-        JsonReader::TokenValue& tv = reader.Value();
-        JsonData value;
-        switch (reader.Token()) {
-            case JsonToken::ArrayStart:
-                frames.emplace_back();
-                frames.back().node.SetJsonType(JsonType::Array);
-                continue;
-            case JsonToken::ObjectStart:
-                frames.emplace_back();
-                frames.back().node.SetJsonType(JsonType::Object);
-                continue;
-            case JsonToken::PropertyName:
-                frames.back().name = std::move(std::get<std::string>(tv));
-                continue;
-            case JsonToken::ArrayEnd:
-            case JsonToken::ObjectEnd:
-                value = std::move(frames.back().node);
-                frames.pop_back();
-                break;
-            case JsonToken::String:
-                value = JsonData(std::move(std::get<std::string>(tv)));
-                break;
-            case JsonToken::Int:
-                value = JsonData(std::get<int32_t>(tv));
-                break;
-            case JsonToken::Long:
-                if (const auto* u = std::get_if<uint64_t>(&tv)) {
-                    throw JsonException("Number out of range '" + std::to_string(*u) + "' for JsonData");
-                }
-                value = JsonData(std::get<int64_t>(tv));
-                break;
-            case JsonToken::Double:
-                value = JsonData(std::get<double>(tv));
-                break;
-            case JsonToken::Boolean:
-                value = JsonData(std::get<bool>(tv));
-                break;
-            case JsonToken::Null:
-            case JsonToken::None:
-                break;
-        }
-        if (frames.empty()) return value;
+    std::vector<size_t> lastSize;  // per depth
+
+    // Makes a value from args at its place: the result when nothing is open, else the next
+    // element of the open array or the member named by the open object's pending name.
+    auto place = [&frames](auto&&... args) -> bool {
+        if (frames.empty()) return false;
         Frame& top = frames.back();
         if (top.node.type == JsonType::Array) {
             ArrayStore& store = *top.node.inst_array;
             const JsonData* oldData = store.items.data();
-            store.items.push_back(std::move(value));
+            store.items.emplace_back(std::forward<decltype(args)>(args)...);
             store.StampAfterPush(oldData);
         } else {
             ObjectStore& store = *top.node.inst_object;
             const int found = store.Find(top.name);
             if (found >= 0) {
-                store.object_list[static_cast<size_t>(found)].second = std::move(value);
+                store.object_list[static_cast<size_t>(found)].second = JsonData(std::forward<decltype(args)>(args)...);
             } else {
-                store.Append(std::move(top.name), std::move(value));
+                store.Append(std::move(top.name), std::forward<decltype(args)>(args)...);
             }
+        }
+        return true;
+    };
+
+    for (;;) {
+        if (!reader.Read()) return JsonData();  // only before a value: the reader throws inside one
+        JsonReader::TokenValue& tv = reader.Value();
+        switch (reader.Token()) {
+            case JsonToken::ArrayStart:
+            case JsonToken::ObjectStart: {
+                const size_t depth = frames.size();
+                const bool array = reader.Token() == JsonToken::ArrayStart;
+                frames.emplace_back();
+                JsonData& node = frames.back().node;
+                node.SetJsonType(array ? JsonType::Array : JsonType::Object);
+                const size_t hint = depth < lastSize.size() ? std::min(lastSize[depth], kMaxReserve) : 0;
+                if (array) {
+                    node.inst_array->items.reserve(hint);
+                } else {
+                    node.inst_object->object_list.reserve(hint);
+                }
+                continue;
+            }
+            case JsonToken::PropertyName:
+                frames.back().name = std::move(std::get<std::string>(tv));
+                continue;
+            case JsonToken::ArrayEnd:
+            case JsonToken::ObjectEnd: {
+                JsonData& node = frames.back().node;
+                const size_t depth = frames.size() - 1;
+                if (lastSize.size() <= depth) lastSize.resize(depth + 1);
+                if (node.type == JsonType::Array) {
+                    lastSize[depth] = node.inst_array->items.size();
+                    FitToSize(node.inst_array->items);
+                    node.inst_array->Stamp(0);
+                } else {
+                    lastSize[depth] = node.inst_object->object_list.size();
+                    FitToSize(node.inst_object->object_list);
+                    node.inst_object->Stamp(0);
+                }
+                if (frames.size() == 1) {
+                    JsonData result = std::move(node);
+                    return result;
+                }
+                JsonData done = std::move(node);
+                frames.pop_back();
+                place(std::move(done));
+                continue;
+            }
+            case JsonToken::String:
+                if (!place(std::move(std::get<std::string>(tv)))) return JsonData(std::move(std::get<std::string>(tv)));
+                continue;
+            case JsonToken::Int:
+                if (!place(std::get<int32_t>(tv))) return JsonData(std::get<int32_t>(tv));
+                continue;
+            case JsonToken::Long:
+                if (const auto* u = std::get_if<uint64_t>(&tv)) {
+                    throw JsonException("Number out of range '" + std::to_string(*u) + "' for JsonData");
+                }
+                if (!place(std::get<int64_t>(tv))) return JsonData(std::get<int64_t>(tv));
+                continue;
+            case JsonToken::Double:
+                if (!place(std::get<double>(tv))) return JsonData(std::get<double>(tv));
+                continue;
+            case JsonToken::Boolean:
+                if (!place(std::get<bool>(tv))) return JsonData(std::get<bool>(tv));
+                continue;
+            case JsonToken::Null:
+            case JsonToken::None:
+                if (!place()) return JsonData();
+                continue;
         }
     }
 }

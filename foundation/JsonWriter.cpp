@@ -1,8 +1,10 @@
 #include "foundation/JsonWriter.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 
 #include "foundation/JsonException.h"
@@ -19,11 +21,16 @@ constexpr std::array<bool, 256> MakeRawTable() {
 }
 constexpr std::array<bool, 256> kRaw = MakeRawTable();
 
-void PutUnitEscape(std::string& out, unsigned unit) {
+// Writes \uXXXX (upper-case hex) at d; returns the end.
+char* PutUnitEscape(char* d, unsigned unit) {
     static constexpr char kHex[] = "0123456789ABCDEF";
-    const char esc[6] = {'\\', 'u', kHex[(unit >> 12) & 0xF], kHex[(unit >> 8) & 0xF], kHex[(unit >> 4) & 0xF],
-                         kHex[unit & 0xF]};
-    out.append(esc, 6);
+    d[0] = '\\';
+    d[1] = 'u';
+    d[2] = kHex[(unit >> 12) & 0xF];
+    d[3] = kHex[(unit >> 8) & 0xF];
+    d[4] = kHex[(unit >> 4) & 0xF];
+    d[5] = kHex[unit & 0xF];
+    return d + 6;
 }
 
 bool IsDecimalText(std::string_view t) {
@@ -40,20 +47,29 @@ bool IsDecimalText(std::string_view t) {
 
 }  // namespace
 
-JsonWriter::JsonWriter() : out_(&own_) { ctx_stack.emplace_back(); }
+JsonWriter::JsonWriter() { ctx_stack.emplace_back(); }
 
-JsonWriter::JsonWriter(std::string& sb) : out_(&sb) { ctx_stack.emplace_back(); }
+JsonWriter::JsonWriter(std::string& sb) : sb_(&sb) { ctx_stack.emplace_back(); }
 
-JsonWriter::JsonWriter(std::ostream& writer) : out_(&own_), stream_(&writer) { ctx_stack.emplace_back(); }
+JsonWriter::JsonWriter(std::ostream& writer) : stream_(&writer) { ctx_stack.emplace_back(); }
 
-std::string JsonWriter::ToString() const { return stream_ != nullptr ? std::string() : *out_; }
+std::string JsonWriter::ToString() const {
+    if (sb_ != nullptr) return *sb_;
+    if (stream_ != nullptr) return std::string();
+    return std::string(buf_.data(), len_);
+}
 
 void JsonWriter::Reset() {
     has_reached_end = false;
     ctx_stack.clear();
     ctx_stack.emplace_back();
     indent_level_ = 0;
-    out_->clear();
+    len_ = 0;
+    if (sb_ != nullptr) sb_->clear();
+}
+
+void JsonWriter::Grow(size_t n) {
+    buf_.resize(std::max(buf_.size() * 2, len_ + n + 256));
 }
 
 void JsonWriter::DoValidation(Condition cond) const {
@@ -84,66 +100,74 @@ void JsonWriter::DoValidation(Condition cond) const {
 void JsonWriter::PutNewline() {
     const WriterContext& context = ctx_stack.back();
     if (context.ExpectingValue) return;
-    if (context.Count > 0) out_->push_back(',');
-    if (PrettyPrint) {
-        out_->push_back('\n');
-        PutIndent();
-    }
+    if (context.Count > 0) Put(',');
+    if (PrettyPrint) PutLineBreak();
 }
 
-void JsonWriter::PutIndent() {
-    const long spaces = static_cast<long>(indent_level_) * IndentValue;
-    if (spaces > 0) out_->append(static_cast<size_t>(spaces), ' ');
+void JsonWriter::PutLineBreak() {
+    const long spaces = std::max(0L, static_cast<long>(indent_level_) * IndentValue);
+    char* d = Room(static_cast<size_t>(spaces) + 1);
+    *d++ = '\n';
+    std::memset(d, ' ', static_cast<size_t>(spaces));
+    Commit(d + spaces);
 }
 
+// Room for the rest of the text as it is and the closing quote is kept at all times; an
+// escape takes more room as it comes.
 void JsonWriter::PutString(std::string_view str) {
-    std::string& out = *out_;
-    out.push_back('"');
-    const char* p = str.data();
-    const char* end = p + str.size();
+    const auto* p = reinterpret_cast<const unsigned char*>(str.data());
+    const auto* end = p + str.size();
+    char* d = Room(str.size() + 2);
+    *d++ = '"';
     while (p < end) {
-        const char* run = p;
-        while (p < end && kRaw[static_cast<unsigned char>(*p)]) ++p;
-        out.append(run, p);
-        if (p == end) break;
-        const auto c = static_cast<unsigned char>(*p);
-        if (c >= 0x80) {
-            // Non-ASCII: decode the run to UTF-16 units (bad bytes give U+FFFD).
-            const char* start = p;
-            while (p < end && static_cast<unsigned char>(*p) >= 0x80) ++p;
-            for (const char16_t unit : text::Utf8ToUtf16(std::string_view(start, static_cast<size_t>(p - start)))) {
-                PutUnitEscape(out, unit);
-            }
+        const unsigned char c = *p;
+        if (kRaw[c]) {
+            *d++ = static_cast<char>(c);
+            ++p;
             continue;
         }
-        ++p;
-        switch (c) {
-            case '"':
-                out += "\\\"";
-                break;
-            case '\\':
-                out += "\\\\";
-                break;
-            case '\b':
-                out += "\\b";
-                break;
-            case '\t':
-                out += "\\t";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\f':
-                out += "\\f";
-                break;
-            case '\r':
-                out += "\\r";
-                break;
-            default:
-                PutUnitEscape(out, c);
+        Commit(d);
+        if (c >= 0x80) {
+            // Non-ASCII: decode the run to UTF-16 units (bad bytes give U+FFFD).
+            const auto* start = p;
+            while (p < end && *p >= 0x80) ++p;
+            const std::u16string units =
+                text::Utf8ToUtf16(std::string_view(reinterpret_cast<const char*>(start), static_cast<size_t>(p - start)));
+            d = Room(units.size() * 6);
+            for (const char16_t unit : units) d = PutUnitEscape(d, unit);
+        } else {
+            ++p;
+            d = Room(6);
+            *d++ = '\\';
+            switch (c) {
+                case '"':
+                case '\\':
+                    *d++ = static_cast<char>(c);
+                    break;
+                case '\b':
+                    *d++ = 'b';
+                    break;
+                case '\t':
+                    *d++ = 't';
+                    break;
+                case '\n':
+                    *d++ = 'n';
+                    break;
+                case '\f':
+                    *d++ = 'f';
+                    break;
+                case '\r':
+                    *d++ = 'r';
+                    break;
+                default:
+                    d = PutUnitEscape(d - 1, c);
+            }
         }
+        Commit(d);
+        d = Room(static_cast<size_t>(end - p) + 1);
     }
-    out.push_back('"');
+    *d++ = '"';
+    Commit(d);
 }
 
 // Bookkeeping after an item of the current level: a property's value settles the
@@ -160,7 +184,7 @@ void JsonWriter::ValueWritten() {
 void JsonWriter::Open(bool array) {
     DoValidation(Condition::NotAProperty);
     PutNewline();
-    out_->push_back(array ? '[' : '{');
+    Put(array ? '[' : '{');
     ValueWritten();
     WriterContext context;
     context.InArray = array;
@@ -173,19 +197,20 @@ void JsonWriter::Open(bool array) {
 void JsonWriter::CloseLevel(char bracket) {
     if (ctx_stack.size() > 1) ctx_stack.pop_back();  // the root level is never closed
     if (indent_level_ > 0) --indent_level_;
-    if (PrettyPrint) {
-        out_->push_back('\n');
-        PutIndent();
-    }
-    out_->push_back(bracket);
+    if (PrettyPrint) PutLineBreak();
+    Put(bracket);
     if (ctx_stack.size() == 1) has_reached_end = true;
     Flush();
 }
 
 void JsonWriter::Flush() {
-    if (stream_ == nullptr || own_.empty()) return;
-    stream_->write(own_.data(), static_cast<std::streamsize>(own_.size()));
-    own_.clear();
+    if (sb_ != nullptr) {
+        sb_->append(buf_.data(), len_);
+        len_ = 0;
+    } else if (stream_ != nullptr) {
+        stream_->write(buf_.data(), static_cast<std::streamsize>(len_));
+        len_ = 0;
+    }
 }
 
 void JsonWriter::WriteObjectStart() { Open(false); }
@@ -210,10 +235,14 @@ void JsonWriter::WritePropertyName(std::string_view property_name) {
     if (PrettyPrint) {
         const int length = static_cast<int>(text::Utf16Length(property_name));
         if (length > context.Padding) context.Padding = length;
-        out_->append(static_cast<size_t>(context.Padding - length + 1), ' ');
-        out_->append(": ");
+        const size_t spaces = static_cast<size_t>(context.Padding - length + 1);
+        char* d = Room(spaces + 2);
+        std::memset(d, ' ', spaces);
+        d[spaces] = ':';
+        d[spaces + 1] = ' ';
+        Commit(d + spaces + 2);
     } else {
-        out_->push_back(':');
+        Put(':');
     }
     ++context.Count;
     context.ExpectingValue = true;
@@ -227,7 +256,9 @@ void JsonWriter::WritePropertyName(const char* property_name) {
 void JsonWriter::Write(bool boolean) {
     DoValidation(Condition::Value);
     PutNewline();
-    out_->append(boolean ? "true" : "false");
+    char* d = Room(5);
+    std::memcpy(d, boolean ? "true" : "false", boolean ? 4 : 5);
+    Commit(d + (boolean ? 4 : 5));
     ValueWritten();
     Flush();
 }
@@ -238,9 +269,13 @@ void JsonWriter::Write(double number) {
     }
     DoValidation(Condition::Value);
     PutNewline();
-    const size_t start = out_->size();
-    text::AppendGeneral(*out_, number);
-    if (out_->find_first_of(".E", start) == std::string::npos) out_->append(".0");
+    char* start = Room(text::GeneralMaxLength + 2);
+    char* end = text::WriteGeneral(start, number);
+    if (std::find_if(start, end, [](char c) { return c == '.' || c == 'E'; }) == end) {
+        *end++ = '.';
+        *end++ = '0';
+    }
+    Commit(end);
     ValueWritten();
     Flush();
 }
@@ -249,9 +284,8 @@ template <class Int>
 void JsonWriter::WriteInteger(Int number) {
     DoValidation(Condition::Value);
     PutNewline();
-    char buf[24];
-    const auto r = std::to_chars(buf, buf + sizeof buf, number);
-    out_->append(buf, r.ptr);
+    char* d = Room(24);
+    Commit(std::to_chars(d, d + 24, number).ptr);
     ValueWritten();
     Flush();
 }
@@ -278,7 +312,9 @@ void JsonWriter::WriteDecimal(std::string_view decimal_text) {
     }
     DoValidation(Condition::Value);
     PutNewline();
-    out_->append(decimal_text);
+    char* d = Room(decimal_text.size());
+    std::memcpy(d, decimal_text.data(), decimal_text.size());
+    Commit(d + decimal_text.size());
     ValueWritten();
     Flush();
 }

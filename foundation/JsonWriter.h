@@ -79,7 +79,7 @@ private:
 
     void DoValidation(Condition cond) const;
     void PutNewline();
-    void PutIndent();
+    void PutLineBreak();
     void PutString(std::string_view str);
     void ValueWritten();
     template <class Int>
@@ -88,9 +88,23 @@ private:
     void CloseLevel(char bracket);
     void Flush();
 
-    std::string own_;
-    std::string* out_;
-    std::ostream* stream_ = nullptr;
+    // Output goes into buf_ through raw pointers: bytes [0, len_) are written, buf_.size()
+    // is the room. A caller's string or stream receives them at the end of each call.
+    char* Room(size_t n) {
+        if (buf_.size() - len_ < n) Grow(n);
+        return buf_.data() + len_;
+    }
+    void Commit(const char* end) { len_ = static_cast<size_t>(end - buf_.data()); }
+    void Put(char c) {
+        *Room(1) = c;
+        ++len_;
+    }
+    void Grow(size_t n);
+
+    std::string buf_;
+    size_t len_ = 0;
+    std::string* sb_ = nullptr;       // the caller's string, if any
+    std::ostream* stream_ = nullptr;  // the caller's stream, if any
 
     std::vector<WriterContext> ctx_stack;  // never empty: [0] is the root
     bool has_reached_end = false;

@@ -88,7 +88,8 @@ bool Lexer::Refill() {
     }
     if (size > keep) CompleteTrailingSequence(size);
 
-    // The buffer may have moved even when nothing came.
+    // The buffer may have moved, even when nothing came.
+    base = text_.data();
     mark_ = mark_ != nullptr ? base : nullptr;
     cur_ = base + keep;
     end_ = base + size;
@@ -98,20 +99,24 @@ bool Lexer::Refill() {
 }
 
 // When the chunk ends inside a UTF-8 sequence, reads the missing bytes so that a sequence
-// is never decoded in two halves.
+// is never decoded in two halves. Only the last lead byte can start a sequence that runs
+// past the end; the bytes read may end in a new unfinished sequence, hence the loop.
 void Lexer::CompleteTrailingSequence(size_t& size) {
-    char* base = text_.data();
-    const size_t lookBack = std::min<size_t>(size, 3);
-    for (size_t back = 1; back <= lookBack; ++back) {
-        const auto b = static_cast<unsigned char>(base[size - back]);
-        if ((b & 0xC0) == 0x80) continue;  // continuation byte: look further back
-        const size_t need = static_cast<size_t>(SequenceLength(b));
-        if (need > back) {
-            const std::streamsize got =
-                stream_->rdbuf()->sgetn(base + size, static_cast<std::streamsize>(need - back));
-            if (got > 0) size += static_cast<size_t>(got);
+    for (;;) {
+        size_t missing = 0;
+        const size_t lookBack = std::min<size_t>(size, 3);
+        for (size_t back = 1; back <= lookBack; ++back) {
+            const auto b = static_cast<unsigned char>(text_[size - back]);
+            if ((b & 0xC0) == 0x80) continue;  // continuation byte: look further back
+            const size_t need = static_cast<size_t>(SequenceLength(b));
+            if (need > back) missing = need - back;
+            break;
         }
-        return;
+        if (missing == 0) return;
+        if (text_.size() < size + missing) text_.resize(size + kChunk);
+        const std::streamsize got = stream_->rdbuf()->sgetn(text_.data() + size, static_cast<std::streamsize>(missing));
+        if (got <= 0) return;
+        size += static_cast<size_t>(got);
     }
 }
 
@@ -203,7 +208,7 @@ void Lexer::LexString(char quote) {
     for (;;) {
         const char* p = cur_;
         while (p < end_ && kPlain[static_cast<unsigned char>(*p)]) ++p;
-        str_.append(cur_, p);
+        str_.append(cur_, static_cast<size_t>(p - cur_));
         cur_ = p;
         const int c = Peek();
         if (c < 0) Incomplete();

@@ -4,13 +4,17 @@
 // and as d[.ddd]E+XX (at least two exponent digits) otherwise; "3", "0.0001", "1E-05",
 // "1E+15", "-0". Non-finite values give "NaN", "Infinity" and "-Infinity".
 
+#include <cstddef>
 #include <string>
 
 namespace text {
 
-std::string FormatGeneral(double value);
+// Room WriteGeneral needs at most.
+inline constexpr size_t GeneralMaxLength = 32;
 
-// Appends the same text to out (no temporary string).
-void AppendGeneral(std::string& out, double value);
+// Writes the text at out, which has room for GeneralMaxLength characters; returns its end.
+char* WriteGeneral(char* out, double value);
+
+std::string FormatGeneral(double value);
 
 }  // namespace text

@@ -325,7 +325,10 @@ TEST(JsonReaderTest, StreamSourceReadsLikeTextInAnyChunking) {
     for (int i = 0; i < 20000; ++i) big += "\"\xE6\x96\x87" + std::to_string(i) + "\",";
     big += "1]";
 
-    for (const std::string& t : {text, big, std::string("[1"), std::string("[\"ab")}) {
+    // Bad bytes where a chunk boundary could cut the valid sequence that follows them.
+    const std::string bad = "[\"\xFE\x86\xEC\xFC\xC4\xBD\xF0\x9F\xE4\xB8\xAD\xE4\"]";
+
+    for (const std::string& t : {text, big, bad, std::string("[1"), std::string("[\"ab")}) {
         const std::string expected = ReadAll(t);
         for (size_t step : {1, 2, 3, 5, 7, 4096}) {
             TrickleBuf buf(t, step);

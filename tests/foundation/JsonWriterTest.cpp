@@ -90,6 +90,11 @@ TEST(JsonWriterTest, DoubleLayout) {
         {5e-324, "5E-324"},
         {1.7976931348623157e308, "1.7976931348623157E+308"},
         {100, "100.0"},
+        {1e-40, "1E-40"},
+        {-2e-39, "-2E-39"},
+        {1e100, "1E+100"},
+        {1.011811136e102, "1.011811136E+102"},
+        {-1e-300, "-1E-300"},
     };
     for (const auto& c : cases) EXPECT_EQ(Number(c.value), c.written) << c.written;
 }
