@@ -29,11 +29,12 @@ struct InvalidDataError : std::runtime_error {
 std::string TextFromUtf8Bytes(std::span<const uint8_t> bytes);
 
 class BinaryReader {
-public:
+  public:
     // Reads from a stream the caller keeps alive.
     explicit BinaryReader(Stream& stream) : stream_(&stream) {}
     // Reads from a stream the reader owns.
-    explicit BinaryReader(std::unique_ptr<Stream> stream) : owned_(std::move(stream)), stream_(owned_.get()) {}
+    explicit BinaryReader(std::unique_ptr<Stream> stream)
+        : owned_(std::move(stream)), stream_(owned_.get()) {}
 
     BinaryReader(BinaryReader&&) noexcept = default;
     BinaryReader& operator=(BinaryReader&&) noexcept = default;
@@ -58,13 +59,15 @@ public:
     std::vector<uint8_t> ReadBytes(int64_t count);
     // Exactly count bytes, or EndOfStreamError.
     std::vector<uint8_t> ReadBytesExactly(int64_t count);
+    // Fills the whole buffer, or throws EndOfStreamError (the bytes that were there are consumed).
+    void ReadExactly(std::span<uint8_t> buffer) { ReadExactly(buffer.data(), buffer.size()); }
 
     // A 32-bit value in 7-bit groups, least significant first (at most 5 bytes).
     int32_t Read7BitEncodedInt();
     // A 7-bit byte count, then that many bytes of UTF-8; the bytes must all be there.
     std::string ReadString();
 
-private:
+  private:
     void ReadExactly(uint8_t* out, std::size_t count);
     template <class T>
     T ReadLittleEndian();

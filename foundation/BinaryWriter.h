@@ -12,11 +12,12 @@
 namespace io {
 
 class BinaryWriter {
-public:
+  public:
     // Writes into a stream the caller keeps alive.
     explicit BinaryWriter(Stream& stream) : stream_(&stream) {}
     // Writes into a stream the writer owns.
-    explicit BinaryWriter(std::unique_ptr<Stream> stream) : owned_(std::move(stream)), stream_(owned_.get()) {}
+    explicit BinaryWriter(std::unique_ptr<Stream> stream)
+        : owned_(std::move(stream)), stream_(owned_.get()) {}
 
     BinaryWriter(BinaryWriter&&) noexcept = default;
     BinaryWriter& operator=(BinaryWriter&&) noexcept = default;
@@ -43,7 +44,7 @@ public:
     // bytes throws std::length_error before anything is written.
     void WriteString(std::string_view utf8);
 
-private:
+  private:
     template <class T>
     void WriteLittleEndian(T value);
 

@@ -42,7 +42,8 @@ __attribute__((target("avx2"))) inline __m256i Lookup32(const Rows& rows, __m256
 __attribute__((target("avx2"))) void ApplyAvx2(uint8_t* data, std::size_t length, const uint8_t* table) {
     Rows rows;
     for (int r = 0; r < 16; ++r)
-        rows.row[r] = _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(table + 16 * r)));
+        rows.row[r] =
+            _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(table + 16 * r)));
     std::size_t i = 0;
     for (; i + 64 <= length; i += 64) {
         auto* p = reinterpret_cast<__m256i*>(data + i);

@@ -14,10 +14,10 @@ namespace {
 // The cipher's own constants. Data enciphered with other values cannot be read with these
 // tables, so they never change (a test pins one table of each kind).
 constexpr int64_t kShortestCode = 10'000'000'000'000'000;  // 10^16: 17 digits
-constexpr std::size_t kShortestPassword = 8;                // UTF-16 units
-constexpr int64_t kCodeModulus1 = 2'147'483'629;            // M1
-constexpr int64_t kCodeModulus2 = 1'000'000'007;            // M2
-constexpr int64_t kUnitMultiplier = 131;                    // K
+constexpr std::size_t kShortestPassword = 8;               // UTF-16 units
+constexpr int64_t kCodeModulus1 = 2'147'483'629;           // M1
+constexpr int64_t kCodeModulus2 = 1'000'000'007;           // M2
+constexpr int64_t kUnitMultiplier = 131;                   // K
 constexpr int64_t kHardModuli[5] = {179'424'673, 7'919, 15'485'863, 104'729, 1'299'709};
 constexpr int32_t kDefaultDecoys = 3;
 constexpr int32_t kDefaultDecoysHard = 2;
@@ -64,10 +64,17 @@ void CheckCode(int64_t code) {
 }
 
 void CheckInterval(int32_t interval) {
-    if (interval < 1) throw std::invalid_argument("The interval must be at least 1, not " + std::to_string(interval));
+    if (interval < 1)
+        throw std::invalid_argument("The interval must be at least 1, not " + std::to_string(interval));
 }
 
-std::vector<Elong> DefaultModList() { return {kHardModuli[0], kHardModuli[1], kHardModuli[2], kHardModuli[3], kHardModuli[4]}; }
+void Substitute(std::span<uint8_t> data, const std::vector<uint8_t>& table, std::size_t interval = 1) {
+    substitution::ApplyStrided(data, std::span<const uint8_t, 256>(table.data(), 256), interval);
+}
+
+std::vector<Elong> DefaultModList() {
+    return {kHardModuli[0], kHardModuli[1], kHardModuli[2], kHardModuli[3], kHardModuli[4]};
+}
 
 }  // namespace
 
@@ -112,37 +119,40 @@ const std::vector<uint8_t>& EnTUtils::CheckAndInitKeyArray(int64_t passwordCode,
 
 std::span<uint8_t> EnTUtils::EncryptBytes(std::span<uint8_t> data, int64_t passwordCode) {
     const std::vector<uint8_t>& table = CheckAndInitKeyArray(passwordCode, true);
-    substitution::Apply(data, std::span<const uint8_t, 256>(table.data(), 256));
+    Substitute(data, table);
     MarkDecoy();
     return data;
 }
 
 std::span<uint8_t> EnTUtils::DecryptBytes(std::span<uint8_t> data, int64_t passwordCode) {
     const std::vector<uint8_t>& table = CheckAndInitKeyArray(passwordCode, false);
-    substitution::Apply(data, std::span<const uint8_t, 256>(table.data(), 256));
+    Substitute(data, table);
     MarkDecoy();
     return data;
 }
 
-std::span<uint8_t> EnTUtils::EncryptBytesInterval(std::span<uint8_t> data, int64_t passwordCode, int32_t interval) {
+std::span<uint8_t> EnTUtils::EncryptBytesInterval(std::span<uint8_t> data, int64_t passwordCode,
+                                                  int32_t interval) {
     CheckInterval(interval);
     const std::vector<uint8_t>& table = CheckAndInitKeyArray(passwordCode, true);
-    substitution::ApplyStrided(data, std::span<const uint8_t, 256>(table.data(), 256), static_cast<std::size_t>(interval));
+    Substitute(data, table, static_cast<std::size_t>(interval));
     MarkDecoy();
     return data;
 }
 
-std::span<uint8_t> EnTUtils::DecryptBytesInterval(std::span<uint8_t> data, int64_t passwordCode, int32_t interval) {
+std::span<uint8_t> EnTUtils::DecryptBytesInterval(std::span<uint8_t> data, int64_t passwordCode,
+                                                  int32_t interval) {
     CheckInterval(interval);
     const std::vector<uint8_t>& table = CheckAndInitKeyArray(passwordCode, false);
-    substitution::ApplyStrided(data, std::span<const uint8_t, 256>(table.data(), 256), static_cast<std::size_t>(interval));
+    Substitute(data, table, static_cast<std::size_t>(interval));
     MarkDecoy();
     return data;
 }
 
 // ---- Passwords
 
-const std::vector<uint8_t>* EnTUtils::GetKeyByPassword(std::string_view passwordCode, bool isGetEncryptArray) {
+const std::vector<uint8_t>* EnTUtils::GetKeyByPassword(std::string_view passwordCode,
+                                                       bool isGetEncryptArray) {
     const auto& list = isGetEncryptArray ? EncryptKeyDict_Hard : DecryptKeyDict_Hard;
     for (const EnStringKeyData& entry : list)
         if (entry.Password.ToString() == passwordCode) return &entry.ValList;
@@ -172,7 +182,8 @@ void EnTUtils::BuildPasswordTables(const std::string& password, const std::u16st
     if (!IsInited_Hard && decoys > 0) {
         IsInited_Hard = true;
         for (int32_t i = 0; i < decoys; ++i) {
-            const std::string decoy = std::string(kDecoyPrefix) + std::to_string(i * DrawDecoyFactor() + kDecoyBaseNumber);
+            const std::string decoy =
+                std::string(kDecoyPrefix) + std::to_string(i * DrawDecoyFactor() + kDecoyBaseNumber);
             BuildPasswordTables(decoy, text::Utf8ToUtf16(decoy));
         }
     }
@@ -182,7 +193,8 @@ void EnTUtils::BuildPasswordTables(const std::string& password, const std::u16st
     DecryptKeyDict_Hard.emplace_back(password, std::move(dec));
 }
 
-const std::vector<uint8_t>& EnTUtils::CheckAndInitKeyArray(std::string_view passwordCode, bool isGetEncryptArray) {
+const std::vector<uint8_t>& EnTUtils::CheckAndInitKeyArray(std::string_view passwordCode,
+                                                           bool isGetEncryptArray) {
     // The stored password is read back in its canonical form, so the look-up compares that
     // form: ill-formed UTF-8 would otherwise never match and add an entry per call.
     const std::u16string units = text::Utf8ToUtf16(passwordCode);
@@ -193,14 +205,14 @@ const std::vector<uint8_t>& EnTUtils::CheckAndInitKeyArray(std::string_view pass
 
 std::span<uint8_t> EnTUtils::EncryptBytes(std::span<uint8_t> data, std::string_view passwordCode) {
     const std::vector<uint8_t>& table = CheckAndInitKeyArray(passwordCode, true);
-    substitution::Apply(data, std::span<const uint8_t, 256>(table.data(), 256));
+    Substitute(data, table);
     MarkDecoy();
     return data;
 }
 
 std::span<uint8_t> EnTUtils::DecryptBytes(std::span<uint8_t> data, std::string_view passwordCode) {
     const std::vector<uint8_t>& table = CheckAndInitKeyArray(passwordCode, false);
-    substitution::Apply(data, std::span<const uint8_t, 256>(table.data(), 256));
+    Substitute(data, table);
     MarkDecoy();
     return data;
 }

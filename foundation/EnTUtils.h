@@ -28,12 +28,12 @@
 #include "foundation/Estring.h"
 
 class EnTUtils {
-public:
+  public:
     EnTUtils() = delete;
 
     // A cached table of one password.
     class EnStringKeyData {
-    public:
+      public:
         EnStringKeyData() = default;
         EnStringKeyData(std::string_view password, std::vector<uint8_t> valList)
             : Password(password), ValList(std::move(valList)) {}
@@ -46,7 +46,7 @@ public:
     static Eint CreateOtherNum;  // decoy tables added by the first numeric build
     static std::unordered_map<Elong, std::vector<uint8_t>> EncryptKeyDict;
     static std::unordered_map<Elong, std::vector<uint8_t>> DecryptKeyDict;
-    static bool IsInited;                             // the numeric decoys have been built
+    static bool IsInited;                            // the numeric decoys have been built
     static std::array<uint8_t, 256> EncryptKeys222;  // decoy: written after every operation, never read
     static std::vector<uint8_t> EncryptKeys2;        // decoy: a fresh zeroed array per table build
     static Eint CreateOtherNum_Hard;                 // decoy tables added by the first password build
@@ -61,8 +61,10 @@ public:
     static std::span<uint8_t> EncryptBytes(std::span<uint8_t> data, int64_t passwordCode);
     static std::span<uint8_t> DecryptBytes(std::span<uint8_t> data, int64_t passwordCode);
     // Only the bytes at 0, interval, 2 * interval, ... below the length.
-    static std::span<uint8_t> EncryptBytesInterval(std::span<uint8_t> data, int64_t passwordCode, int32_t interval);
-    static std::span<uint8_t> DecryptBytesInterval(std::span<uint8_t> data, int64_t passwordCode, int32_t interval);
+    static std::span<uint8_t> EncryptBytesInterval(std::span<uint8_t> data, int64_t passwordCode,
+                                                   int32_t interval);
+    static std::span<uint8_t> DecryptBytesInterval(std::span<uint8_t> data, int64_t passwordCode,
+                                                   int32_t interval);
     static std::span<uint8_t> EncryptBytes(std::span<uint8_t> data, std::string_view passwordCode);
     static std::span<uint8_t> DecryptBytes(std::span<uint8_t> data, std::string_view passwordCode);
 
@@ -70,14 +72,16 @@ public:
     // enciphering table (isGetEncryptArray) or the deciphering one. The reference stays valid
     // for the life of the process (until ResetForTest).
     static const std::vector<uint8_t>& CheckAndInitKeyArray(int64_t passwordCode, bool isGetEncryptArray);
-    static const std::vector<uint8_t>& CheckAndInitKeyArray(std::string_view passwordCode, bool isGetEncryptArray);
+    static const std::vector<uint8_t>& CheckAndInitKeyArray(std::string_view passwordCode,
+                                                            bool isGetEncryptArray);
     // The first cached password table of that text, or nullptr.
-    static const std::vector<uint8_t>* GetKeyByPassword(std::string_view passwordCode, bool isGetEncryptArray);
+    static const std::vector<uint8_t>* GetKeyByPassword(std::string_view passwordCode,
+                                                        bool isGetEncryptArray);
 
     // Test only: empties the caches and restores the class-initialisation state.
     static void ResetForTest();
 
-private:
+  private:
     static void BuildCodeTables(int64_t passwordCode);
     static void BuildPasswordTables(const std::string& password, const std::u16string& units);
     static void MarkDecoy();

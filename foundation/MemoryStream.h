@@ -11,7 +11,7 @@
 namespace io {
 
 class MemoryStream final : public Stream {
-public:
+  public:
     MemoryStream() = default;
     // Starts at position 0 over a copy (or the moved buffer) of the bytes.
     explicit MemoryStream(std::vector<uint8_t> bytes) : buffer_(std::move(bytes)) {}
@@ -27,7 +27,7 @@ public:
     const std::vector<uint8_t>& Buffer() const { return buffer_; }
     std::vector<uint8_t> ToArray() const { return buffer_; }
 
-private:
+  private:
     std::vector<uint8_t> buffer_;
     int64_t position_ = 0;
 };

@@ -6,7 +6,7 @@
 
 template <class TKey1, class TKey2, class TValue>
 class MultiKeyDictionary : public std::unordered_map<TKey1, std::unordered_map<TKey2, TValue>> {
-public:
+  public:
     using Inner = std::unordered_map<TKey2, TValue>;
     using Base = std::unordered_map<TKey1, Inner>;
     using Base::Base;

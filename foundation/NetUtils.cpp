@@ -1,5 +1,8 @@
 #include "foundation/NetUtils.h"
 
+#include <algorithm>
+#include <bit>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <stdexcept>
@@ -28,30 +31,47 @@ std::size_t ElementWidth(IntSizeEnum width) {
     }
 }
 
-// Reads count elements of the given width; the bytes are read in one block first, so the
-// result is sized only once they are known to be there.
+template <class Wire>
+void DecodeElements(const uint8_t* bytes, int32_t* out, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) {
+        Wire v;
+        std::memcpy(&v, bytes + i * sizeof(Wire), sizeof(Wire));  // little-endian, as the wire
+        out[i] = v;
+    }
+}
+
+// Reads count elements of the given width. The values are allocated only once the stream is
+// known to hold all their bytes; those are decoded through a small buffer, chunk by chunk.
 std::vector<int32_t> ReadElements(io::BinaryReader& ios, IntSizeEnum width, int32_t count) {
+    static_assert(std::endian::native == std::endian::little, "the wire order is the native order");
     const std::size_t size = ElementWidth(width);
-    const std::vector<uint8_t> bytes = ios.ReadBytesExactly(static_cast<int64_t>(count) * static_cast<int64_t>(size));
+    const int64_t need = static_cast<int64_t>(count) * static_cast<int64_t>(size);
+    if (ios.BaseStream().Remaining() < need) {
+        ios.ReadBytes(need);  // consumes what is there, as an element-by-element read would
+        throw io::EndOfStreamError();
+    }
     std::vector<int32_t> values(static_cast<std::size_t>(count));
-    const uint8_t* p = bytes.data();
-    for (int32_t& v : values) {
+    uint8_t chunk[4096];
+    const std::size_t perChunk = sizeof(chunk) / size;
+    for (std::size_t done = 0; done < values.size();) {
+        const std::size_t n = std::min(perChunk, values.size() - done);
+        ios.ReadExactly(std::span<uint8_t>(chunk, n * size));
+        int32_t* out = values.data() + done;
         switch (width) {
             case IntSizeEnum::Byte:
-                v = p[0];
+                DecodeElements<uint8_t>(chunk, out, n);
                 break;
             case IntSizeEnum::SByte:
-                v = static_cast<int8_t>(p[0]);
+                DecodeElements<int8_t>(chunk, out, n);
                 break;
             case IntSizeEnum::Int16:
-                v = static_cast<int16_t>(static_cast<uint16_t>(p[0] | (p[1] << 8)));
+                DecodeElements<int16_t>(chunk, out, n);
                 break;
             default:
-                v = static_cast<int32_t>(static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
-                                         (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24));
+                DecodeElements<int32_t>(chunk, out, n);
                 break;
         }
-        p += size;
+        done += n;
     }
     return values;
 }
@@ -69,7 +89,8 @@ std::vector<int32_t> ReadArray(io::BinaryReader& ios, IntSizeEnum width, int32_t
 
 void CheckByteCount(std::size_t count) {
     if (count > kByteCountLimit)
-        throw std::invalid_argument("A byte-counted list holds at most 255 items, not " + std::to_string(count));
+        throw std::invalid_argument("A byte-counted list holds at most 255 items, not " +
+                                    std::to_string(count));
 }
 
 std::span<const uint8_t> BytesOf(std::string_view text) {
@@ -86,7 +107,8 @@ std::vector<uint8_t> NetUtils::WriteUTF(std::string_view data, io::BinaryWriter&
     return {data.begin(), data.end()};
 }
 
-void NetUtils::WriteListSizeByte(io::BinaryWriter& ios, IntSizeEnum lengthEum, const std::vector<int32_t>* list) {
+void NetUtils::WriteListSizeByte(io::BinaryWriter& ios, IntSizeEnum lengthEum,
+                                 const std::vector<int32_t>* list) {
     if (list == nullptr) {
         ios.WriteByte(0);
         return;
@@ -94,7 +116,8 @@ void NetUtils::WriteListSizeByte(io::BinaryWriter& ios, IntSizeEnum lengthEum, c
     CheckByteCount(list->size());
     const std::size_t size = ElementWidth(lengthEum);
     if (size == 0 && !list->empty())
-        throw std::invalid_argument("List elements cannot be written with the Int64 width (or an unknown width)");
+        throw std::invalid_argument(
+            "List elements cannot be written with the Int64 width (or an unknown width)");
     // The whole list goes out in one write, so a refused list leaves the stream untouched.
     std::vector<uint8_t> bytes;
     bytes.reserve(1 + list->size() * size);

@@ -33,7 +33,7 @@ enum class IntSizeEnum : int32_t {
 };
 
 class NetUtils {
-public:
+  public:
     NetUtils() = delete;
 
     // ---- Writers
@@ -42,8 +42,10 @@ public:
     // A null list writes the single byte 0. Otherwise the count as one byte, then each element
     // in the chosen width (only its low 8 or 16 bits for the narrow widths); with Int64 only
     // the count, so a non-empty Int64 list is refused rather than silently dropped.
-    static void WriteListSizeByte(io::BinaryWriter& ios, IntSizeEnum lengthEum, const std::vector<int32_t>* list);
-    static void WriteListSizeByte(io::BinaryWriter& ios, IntSizeEnum lengthEum, const std::vector<int32_t>& list) {
+    static void WriteListSizeByte(io::BinaryWriter& ios, IntSizeEnum lengthEum,
+                                  const std::vector<int32_t>* list);
+    static void WriteListSizeByte(io::BinaryWriter& ios, IntSizeEnum lengthEum,
+                                  const std::vector<int32_t>& list) {
         WriteListSizeByte(ios, lengthEum, &list);
     }
     // A null list writes the single byte 0. Otherwise the count as one byte, then each

@@ -13,7 +13,7 @@
 #include "platform/core/Component.h"
 
 class SceneEnKey2 : public engine::Cloneable<SceneEnKey2> {
-public:
+  public:
     // Set in the scene.
     int32_t SceneKey1 = 0;
     int32_t SceneKey2 = 0;

@@ -19,8 +19,12 @@ constexpr int32_t kFactor3 = 31;
 constexpr int32_t kFactor4 = 1'000'003;
 constexpr int32_t kModulusN = 9973;
 
-int32_t WrapAdd(int32_t a, int32_t b) { return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b)); }
-int32_t WrapMul(int32_t a, int32_t b) { return static_cast<int32_t>(static_cast<uint32_t>(a) * static_cast<uint32_t>(b)); }
+int32_t WrapAdd(int32_t a, int32_t b) {
+    return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
+}
+int32_t WrapMul(int32_t a, int32_t b) {
+    return static_cast<int32_t>(static_cast<uint32_t>(a) * static_cast<uint32_t>(b));
+}
 
 // N = K1*F1 + K2*F2 + (K2 % Q2) + (K3 ^ X3)*F3 + K4*F4 in wrapping 32-bit arithmetic. K2's
 // remainder is a term of its own (the other reading, a remainder of K2*F2, is not used).
@@ -41,9 +45,11 @@ int32_t MixSceneKeys() {
 std::u16string ResourceUnits() {
     const engine::Value resource = TUtilityBase::LoadResourceFile("Data", "t");
     if (!resource.Is(engine::ValueKind::Text))
-        throw std::runtime_error("The client key cannot be built: the text resource \"t\" is missing from \"Data\"");
+        throw std::runtime_error(
+            "The client key cannot be built: the text resource \"t\" is missing from \"Data\"");
     std::string_view text = resource.AsText();
-    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);  // a text asset's text has no byte-order mark
+    if (text.starts_with("\xEF\xBB\xBF"))
+        text.remove_prefix(3);  // a text asset's text has no byte-order mark
     return text::Utf8ToUtf16(text);
 }
 

@@ -8,7 +8,7 @@
 #include <string>
 
 class SceneEnKeyHelper {
-public:
+  public:
     SceneEnKeyHelper() = delete;
 
     // One character of the 60-character alphabet (EnKeyAlphabet.h) per UTF-16 unit of the

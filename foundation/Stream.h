@@ -10,7 +10,7 @@
 namespace io {
 
 class Stream {
-public:
+  public:
     virtual ~Stream() = default;
 
     // Copies up to buffer.size() bytes from the position and advances it; returns the count

@@ -20,7 +20,8 @@ std::string TClassEx::ToEncString(std::string_view str, int32_t mod) {
     const uint16_t m = EffectiveMod(mod);
     std::u16string units = text::Utf8ToUtf16(str);
     for (std::size_t i = 0; i < units.size(); ++i)
-        units[i] = static_cast<char16_t>(units[i] ^ m ^ scrambler::kEncryptMods[i % scrambler::kEncryptMods.size()]);
+        units[i] =
+            static_cast<char16_t>(units[i] ^ m ^ scrambler::kEncryptMods[i % scrambler::kEncryptMods.size()]);
     return text::Utf16ToUtf8(units);
 }
 

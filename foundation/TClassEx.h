@@ -8,7 +8,7 @@
 #include <string_view>
 
 class TClassEx {
-public:
+  public:
     TClassEx() = delete;
 
     // Each UTF-16 unit c at index i becomes c ^ m ^ EncryptMods[i % 63] (16 bits), where m is

@@ -47,7 +47,8 @@ std::optional<int32_t> ParseInt32(std::string_view text) {
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), magnitude);
     if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
     const int64_t value = negative ? -magnitude : magnitude;
-    if (value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max()) return std::nullopt;
+    if (value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max())
+        return std::nullopt;
     return static_cast<int32_t>(value);
 }
 
@@ -65,9 +66,11 @@ std::optional<float> ParseFloat(std::string_view text) {
         text.remove_prefix(1);
     }
     // from_chars would also take "inf" and "nan" here.
-    if (text.empty() || !((text.front() >= '0' && text.front() <= '9') || text.front() == '.')) return std::nullopt;
+    if (text.empty() || !((text.front() >= '0' && text.front() <= '9') || text.front() == '.'))
+        return std::nullopt;
     float value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
+    const auto [end, ec] =
+        std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
     if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
     return negative ? -value : value;
 }
@@ -78,7 +81,8 @@ void LogFailure(const std::exception& e, std::string_view keyName) {
 
 template <class T>
 void LogFailure(const std::exception& e, std::string_view keyName, const T& defValue) {
-    TDebug::LogError(std::string(e.what()) + " == " + std::string(keyName) + " = " + engine::Value(defValue).ToString());
+    TDebug::LogError(std::string(e.what()) + " == " + std::string(keyName) + " = " +
+                     engine::Value(defValue).ToString());
 }
 
 }  // namespace
@@ -97,7 +101,8 @@ engine::Value TUtilityBase::TryGetValueArr(const engine::Value& ht, std::string_
     }
 }
 
-engine::Value TUtilityBase::TryGetValueHash(const engine::Value& ht, std::string_view keyName, bool debugError) {
+engine::Value TUtilityBase::TryGetValueHash(const engine::Value& ht, std::string_view keyName,
+                                            bool debugError) {
     try {
         const engine::Value* entry = FindEntry(ht, keyName);
         if (entry == nullptr || entry->IsNull()) return {};
@@ -121,7 +126,8 @@ int32_t TUtilityBase::TryGetValuei(const engine::Value& ht, std::string_view key
     }
 }
 
-float TUtilityBase::TryGetValuef(const engine::Value& ht, std::string_view keyName, float defValue, bool debugError) {
+float TUtilityBase::TryGetValuef(const engine::Value& ht, std::string_view keyName, float defValue,
+                                 bool debugError) {
     try {
         const engine::Value* entry = FindEntry(ht, keyName);
         if (entry == nullptr) return defValue;
@@ -132,8 +138,8 @@ float TUtilityBase::TryGetValuef(const engine::Value& ht, std::string_view keyNa
     }
 }
 
-std::string TUtilityBase::TryGetValueStr(const engine::Value& ht, std::string_view keyName, std::string_view defValue,
-                                         bool debugError) {
+std::string TUtilityBase::TryGetValueStr(const engine::Value& ht, std::string_view keyName,
+                                         std::string_view defValue, bool debugError) {
     try {
         const engine::Value* entry = FindEntry(ht, keyName);
         if (entry == nullptr) return std::string(defValue);
@@ -151,7 +157,8 @@ engine::Value TUtilityBase::LoadResourceFile(std::string_view folderDir, std::st
     for (const std::string& name : engine::Resources::List(folderDir)) {
         if (name != fileName) continue;
         const std::string path = folderDir.empty() ? name : std::string(folderDir) + "/" + name;
-        if (std::optional<std::string> text = engine::Resources::LoadText(path)) return engine::Value(std::move(*text));
+        if (std::optional<std::string> text = engine::Resources::LoadText(path))
+            return engine::Value(std::move(*text));
         if (engine::SceneObject* root = engine::Resources::LoadTemplate(path)) return engine::Value(root);
         return {};
     }

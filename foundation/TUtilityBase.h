@@ -14,7 +14,7 @@
 #include "platform/core/Value.h"
 
 class TUtilityBase {
-public:
+  public:
     TUtilityBase() = delete;
 
     // ---- Look-ups in a hash table (a Value of Map kind; any other kind, null included,
@@ -28,7 +28,8 @@ public:
     static engine::Value TryGetValueArr(const engine::Value& ht, std::string_view keyName);
     // The value when it is a table; null when absent. On a failure, when debugError, logs
     // message + " == " + keyName.
-    static engine::Value TryGetValueHash(const engine::Value& ht, std::string_view keyName, bool debugError = true);
+    static engine::Value TryGetValueHash(const engine::Value& ht, std::string_view keyName,
+                                         bool debugError = true);
     // The value's text as a 32-bit integer, else defValue (absent, or it does not parse: no
     // log). On a failure, when debugError, logs message + " == " + keyName + " = " + defValue.
     static int32_t TryGetValuei(const engine::Value& ht, std::string_view keyName, int32_t defValue,
@@ -37,8 +38,8 @@ public:
     static float TryGetValuef(const engine::Value& ht, std::string_view keyName, float defValue,
                               bool debugError = true);
     // The value's text, or defValue when absent or when the text is empty; failures as above.
-    static std::string TryGetValueStr(const engine::Value& ht, std::string_view keyName, std::string_view defValue,
-                                      bool debugError = true);
+    static std::string TryGetValueStr(const engine::Value& ht, std::string_view keyName,
+                                      std::string_view defValue, bool debugError = true);
 
     // ---- Resources
 

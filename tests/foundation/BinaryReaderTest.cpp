@@ -1,14 +1,13 @@
 // The little-endian reader and writer over memory streams: widths, 7-bit counts, end of
 // stream and counts that must not drive allocations.
 
-#include "foundation/BinaryReader.h"
-
 #include <gtest/gtest.h>
 
 #include <limits>
 #include <string>
 #include <vector>
 
+#include "foundation/BinaryReader.h"
 #include "foundation/BinaryWriter.h"
 #include "foundation/MemoryStream.h"
 

@@ -1,13 +1,13 @@
 // The substitution loop against a plain lookup, at every length and alignment that the
 // vector path splits differently.
 
-#include "foundation/ByteSubstitution.h"
-
 #include <gtest/gtest.h>
 
 #include <array>
 #include <random>
 #include <vector>
+
+#include "foundation/ByteSubstitution.h"
 
 namespace {
 
@@ -30,8 +30,8 @@ TEST(ByteSubstitutionTest, MatchesAPlainLookupAtEveryLengthAndOffset) {
             substitution::Apply(std::span<uint8_t>(data.data() + offset, length), table);
             for (std::size_t i = 0; i < data.size(); ++i) {
                 const bool inside = i >= offset && i < offset + length;
-                ASSERT_EQ(data[i], inside ? table[source[i]] : source[i]) << "offset " << offset << " length "
-                                                                          << length << " index " << i;
+                ASSERT_EQ(data[i], inside ? table[source[i]] : source[i])
+                    << "offset " << offset << " length " << length << " index " << i;
             }
         }
     }

@@ -1,8 +1,6 @@
 // The keyed byte cipher: round trips, table shape, key rules, interval forms, the caches and
 // their decoys, and golden tables that pin the derivation.
 
-#include "foundation/EnTUtils.h"
-
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -11,6 +9,7 @@
 #include <vector>
 
 #include "foundation/Crypto.h"
+#include "foundation/EnTUtils.h"
 
 namespace {
 
@@ -18,11 +17,16 @@ using Bytes = std::vector<uint8_t>;
 
 constexpr int64_t kCodes[] = {10'000'000'000'000'000, 12'345'678'901'234'567, 99'999'999'999'999'999,
                               std::numeric_limits<int64_t>::max() - 1};
-const std::string kPasswords[] = {"12345678", "password1234", "密码是八个字符长的", "\xF0\x9F\x98\x80\xF0\x9F\x98\x80" "abcd",
-                                  std::string(8, '\0'), std::string(300, 'z')};
+const std::string kPasswords[] = {"12345678",
+                                  "password1234",
+                                  "密码是八个字符长的",
+                                  "\xF0\x9F\x98\x80\xF0\x9F\x98\x80"
+                                  "abcd",
+                                  std::string(8, '\0'),
+                                  std::string(300, 'z')};
 
 class EnTUtilsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { EnTUtils::ResetForTest(); }
     void TearDown() override { EnTUtils::ResetForTest(); }
 
@@ -38,8 +42,8 @@ protected:
         return std::all_of(seen.begin(), seen.end(), [](bool s) { return s; });
     }
     static std::size_t CacheSize() {
-        return EnTUtils::EncryptKeyDict.size() + EnTUtils::DecryptKeyDict.size() + EnTUtils::EncryptKeyDict_Hard.size() +
-               EnTUtils::DecryptKeyDict_Hard.size();
+        return EnTUtils::EncryptKeyDict.size() + EnTUtils::DecryptKeyDict.size() +
+               EnTUtils::EncryptKeyDict_Hard.size() + EnTUtils::DecryptKeyDict_Hard.size();
     }
 };
 
@@ -70,9 +74,11 @@ TEST_F(EnTUtilsTest, PasswordsRoundTripInPlace) {
 TEST_F(EnTUtilsTest, TablesArePermutationsAndInverses) {
     std::vector<std::pair<std::vector<uint8_t>, std::vector<uint8_t>>> tables;
     for (int64_t code : kCodes)
-        tables.emplace_back(EnTUtils::CheckAndInitKeyArray(code, true), EnTUtils::CheckAndInitKeyArray(code, false));
+        tables.emplace_back(EnTUtils::CheckAndInitKeyArray(code, true),
+                            EnTUtils::CheckAndInitKeyArray(code, false));
     for (const std::string& password : kPasswords)
-        tables.emplace_back(EnTUtils::CheckAndInitKeyArray(password, true), EnTUtils::CheckAndInitKeyArray(password, false));
+        tables.emplace_back(EnTUtils::CheckAndInitKeyArray(password, true),
+                            EnTUtils::CheckAndInitKeyArray(password, false));
     for (const auto& [enc, dec] : tables) {
         ASSERT_TRUE(IsPermutation(enc));
         ASSERT_TRUE(IsPermutation(dec));
@@ -86,7 +92,9 @@ TEST_F(EnTUtilsTest, TablesArePermutationsAndInverses) {
 TEST_F(EnTUtilsTest, KeysOutsideTheRulesAreShortAndChangeNothing) {
     const int64_t codes[] = {9'999'999'999'999'999, 0, -1, std::numeric_limits<int64_t>::min(),
                              std::numeric_limits<int64_t>::max()};
-    const std::string passwords[] = {"", "1234567", "七个字符的密码", "\xF0\x9F\x98\x80\xF0\x9F\x98\x80" "abc"};
+    const std::string passwords[] = {"", "1234567", "七个字符的密码",
+                                     "\xF0\x9F\x98\x80\xF0\x9F\x98\x80"
+                                     "abc"};
     EnTUtils::CheckAndInitKeyArray(kCodes[0], true);  // something cached already
     const std::size_t cached = CacheSize();
     const auto expectShort = [&](auto&& call, const std::string& what) {
@@ -113,7 +121,10 @@ TEST_F(EnTUtilsTest, KeysOutsideTheRulesAreShortAndChangeNothing) {
     }
     // Both ends of the rules are accepted: 10^16 and 8 units (a pair counts as two).
     EXPECT_NO_THROW(EnTUtils::CheckAndInitKeyArray(10'000'000'000'000'000, true));
-    EXPECT_NO_THROW(EnTUtils::CheckAndInitKeyArray("\xF0\x9F\x98\x80\xF0\x9F\x98\x80" "abcd", true));
+    EXPECT_NO_THROW(
+        EnTUtils::CheckAndInitKeyArray("\xF0\x9F\x98\x80\xF0\x9F\x98\x80"
+                                       "abcd",
+                                       true));
 }
 
 TEST_F(EnTUtilsTest, IntervalFormTouchesOnlyItsIndices) {
@@ -169,7 +180,9 @@ TEST_F(EnTUtilsTest, FirstNumericBuildAddsDecoysOnce) {
 
     // The key's own tables are not disturbed by its decoys.
     for (int b = 0; b < 256; ++b)
-        ASSERT_EQ(EnTUtils::DecryptKeyDict.at(Elong(kCodes[1]))[EnTUtils::EncryptKeyDict.at(Elong(kCodes[1]))[b]], b);
+        ASSERT_EQ(
+            EnTUtils::DecryptKeyDict.at(Elong(kCodes[1]))[EnTUtils::EncryptKeyDict.at(Elong(kCodes[1]))[b]],
+            b);
 }
 
 TEST_F(EnTUtilsTest, NoDecoysWhenTheCountIsZero) {
@@ -220,11 +233,15 @@ TEST_F(EnTUtilsTest, EveryOperationMarksTheDecoyArray) {
 TEST_F(EnTUtilsTest, GoldenTables) {
     // Pins the derivation: data enciphered by a shipped build must stay readable.
     const auto digest = [](const std::vector<uint8_t>& t) {
-        return crypto::ToHexLower(crypto::Sha256(std::string_view(reinterpret_cast<const char*>(t.data()), t.size())));
+        return crypto::ToHexLower(
+            crypto::Sha256(std::string_view(reinterpret_cast<const char*>(t.data()), t.size())));
     };
-    EXPECT_EQ(digest(EnTUtils::CheckAndInitKeyArray(12'345'678'901'234'567, true)), "92d0e74e38f8b2acbde8e7558265c5dba65b57a9188dcc447278b8af8ad78f5a");
-    EXPECT_EQ(digest(EnTUtils::CheckAndInitKeyArray("password1234", true)), "9f2f01ca7570733f824c03f12e0eb58c5162c438c0041c334c29e8da7e13aff0");
-    EXPECT_EQ(digest(EnTUtils::CheckAndInitKeyArray("密码是八个字符长的", true)), "22c2a94334bcb382bde1def11807306f3ca0deaba4cedc505b4214b1bb95889f");
+    EXPECT_EQ(digest(EnTUtils::CheckAndInitKeyArray(12'345'678'901'234'567, true)),
+              "92d0e74e38f8b2acbde8e7558265c5dba65b57a9188dcc447278b8af8ad78f5a");
+    EXPECT_EQ(digest(EnTUtils::CheckAndInitKeyArray("password1234", true)),
+              "9f2f01ca7570733f824c03f12e0eb58c5162c438c0041c334c29e8da7e13aff0");
+    EXPECT_EQ(digest(EnTUtils::CheckAndInitKeyArray("密码是八个字符长的", true)),
+              "22c2a94334bcb382bde1def11807306f3ca0deaba4cedc505b4214b1bb95889f");
 }
 
 }  // namespace

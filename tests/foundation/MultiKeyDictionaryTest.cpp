@@ -1,10 +1,10 @@
 // The two-key dictionary: the item accessor creates the inner dictionary, ContainsKey never does.
 
-#include "foundation/MultiKeyDictionary.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "foundation/MultiKeyDictionary.h"
 
 namespace {
 

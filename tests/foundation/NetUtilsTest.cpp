@@ -1,8 +1,6 @@
 // NetUtils: every width of the counted lists and arrays, the string layouts, the position,
 // the decoders and the refusals that keep the wire in step.
 
-#include "foundation/NetUtils.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,6 +8,7 @@
 #include <vector>
 
 #include "foundation/MemoryStream.h"
+#include "foundation/NetUtils.h"
 #include "foundation/SubstitutionTables.h"
 
 namespace {
@@ -124,6 +123,30 @@ TEST(NetUtilsTest, ShortCountedListOf300Int16ReadsAllElements) {
     ASSERT_EQ(got.size(), 300u);
     EXPECT_EQ(got[299], 299);
     EXPECT_EQ(back.stream.Position(), 602);
+}
+
+TEST(NetUtilsTest, LargestShortCountReadsEveryElement) {
+    // 32767 elements span many of the reader's internal chunks, in every width.
+    const std::pair<IntSizeEnum, std::size_t> widths[] = {
+        {IntSizeEnum::Byte, 1}, {IntSizeEnum::SByte, 1}, {IntSizeEnum::Int16, 2}, {IntSizeEnum::Int32, 4}};
+    for (const auto& [width, size] : widths) {
+        Bytes wire{0xFF, 0x7F};
+        for (int32_t i = 0; i < 32767; ++i)
+            for (std::size_t k = 0; k < size; ++k)
+                wire.push_back(static_cast<uint8_t>((i * 2654435761u) >> (8 * k)));
+        Wire back(wire);
+        const Ints got = NetUtils::ReadListSizeShort(back.reader, width);
+        ASSERT_EQ(got.size(), 32767u);
+        EXPECT_EQ(back.stream.Position(), back.stream.Length());
+        for (int32_t i : {0, 1, 2047, 2048, 4095, 32766}) {
+            const uint32_t bits = i * 2654435761u;
+            const int32_t expected = width == IntSizeEnum::Byte    ? static_cast<int32_t>(bits & 0xFF)
+                                     : width == IntSizeEnum::SByte ? static_cast<int8_t>(bits)
+                                     : width == IntSizeEnum::Int16 ? static_cast<int16_t>(bits)
+                                                                   : static_cast<int32_t>(bits);
+            EXPECT_EQ(got[i], expected) << static_cast<int>(width) << " " << i;
+        }
+    }
 }
 
 TEST(NetUtilsTest, UnwritableListsAreRefusedBeforeAnyByte) {

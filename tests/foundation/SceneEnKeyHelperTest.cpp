@@ -1,8 +1,6 @@
 // The client key: built from the resource "t" in "Data" and SceneEnKey2's integers; its
 // length and alphabet, what Init copies, and golden keys that must never change.
 
-#include "foundation/SceneEnKeyHelper.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,6 +10,7 @@
 #include "foundation/EnKeyAlphabet.h"
 #include "foundation/EnTUtils.h"
 #include "foundation/SceneEnKey2.h"
+#include "foundation/SceneEnKeyHelper.h"
 #include "foundation/TextCodec.h"
 #include "platform/core/SceneObject.h"
 #include "platform/io/AppFacts.h"
@@ -20,7 +19,7 @@
 namespace {
 
 class SceneEnKeyHelperTest : public WorldFixture {
-protected:
+  protected:
     void SetUp() override {
         engine::AppFacts::SetResourcesRoot(root.Path().string());
         SceneEnKey2::ResetForTest();
@@ -149,7 +148,8 @@ TEST_F(SceneEnKeyHelperTest, KeyTextOfTheModuleLoader) {
     EXPECT_NE(full, clientKey);
     EXPECT_EQ(enkey::DllEnKeyOf(clientKey, 8), full.substr(0, 8));
     EXPECT_EQ(enkey::DllEnKeyOf(clientKey, 0), "");
-    EXPECT_THROW(enkey::DllEnKeyOf(clientKey, static_cast<int32_t>(clientKey.size()) + 1), std::invalid_argument);
+    EXPECT_THROW(enkey::DllEnKeyOf(clientKey, static_cast<int32_t>(clientKey.size()) + 1),
+                 std::invalid_argument);
     EXPECT_THROW(enkey::DllEnKeyOf(clientKey, -1), std::invalid_argument);
     try {
         enkey::DllEnKeyOf(clientKey, 1000);

@@ -3,8 +3,6 @@
 // enciphered app information already shipped becomes unreadable. Never update these values
 // to make a failing test pass.
 
-#include "foundation/ScramblerConstants.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,6 +10,7 @@
 #include <vector>
 
 #include "foundation/Crypto.h"
+#include "foundation/ScramblerConstants.h"
 #include "foundation/SubstitutionTables.h"
 #include "foundation/TClassEx.h"
 #include "foundation/TUtilityBase.h"
@@ -24,8 +23,9 @@ std::string Digest(const void* bytes, std::size_t size) {
 
 TEST(ScramblerConstantsTest, EncryptDllConstants) {
     using namespace scrambler;
-    const int64_t values[] = {kPrefixCap, kPrefixModA, kPrefixModB, kSparseThreshold, kSparseDivisor, kSparseCount,
-                              kOffsetMod, kPositionMask, kStep, kSparseMod};
+    const int64_t values[] = {kPrefixCap,     kPrefixModA,  kPrefixModB, kSparseThreshold,
+                              kSparseDivisor, kSparseCount, kOffsetMod,  kPositionMask,
+                              kStep,          kSparseMod};
     const int64_t golden[] = {4096, 251, 239, 1048576, 96, 12289, 37, 0x35, 80, 241};
     for (std::size_t i = 0; i < std::size(golden); ++i) EXPECT_EQ(values[i], golden[i]) << i;
     EXPECT_EQ(kModBound, 1021);
@@ -41,7 +41,8 @@ TEST(ScramblerConstantsTest, Tables) {
         mods.push_back(static_cast<char>(m & 0xFF));
         mods.push_back(static_cast<char>(m >> 8));
     }
-    EXPECT_EQ(Digest(mods.data(), mods.size()), "b3404eeaebda5aa305c2f680d43101c9d14273de39929ea57cdfff40031a1550");
+    EXPECT_EQ(Digest(mods.data(), mods.size()),
+              "b3404eeaebda5aa305c2f680d43101c9d14273de39929ea57cdfff40031a1550");
     EXPECT_EQ(substitution::kEncryptKeys[0], 0x6A);
     EXPECT_EQ(substitution::kEncryptKeysAlt[255], 0xE3);
 }

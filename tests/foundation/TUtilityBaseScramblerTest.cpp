@@ -74,7 +74,8 @@ TEST(TUtilityBaseScramblerTest, EncryptDllReachesPastThePrefixAndLeavesTheTailOf
             lastChanged = i;
         }
     EXPECT_GT(changedPastPrefix, static_cast<std::size_t>(kSparseCount) / 2);
-    EXPECT_LT(lastChanged, static_cast<std::size_t>(kPrefixCap + kOffsetMod + kSparseCount * kStep + kSparseCount));
+    EXPECT_LT(lastChanged,
+              static_cast<std::size_t>(kPrefixCap + kOffsetMod + kSparseCount * kStep + kSparseCount));
 }
 
 TEST(TUtilityBaseScramblerTest, EncryptDllOnAModuleJustPastThePrefixSkipsTheSparsePositions) {

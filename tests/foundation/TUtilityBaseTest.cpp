@@ -1,8 +1,6 @@
 // TUtilityBase's tolerant look-ups (defaults, which failures log and how) and the resource
 // loader by folder and name.
 
-#include "foundation/TUtilityBase.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,6 +10,7 @@
 #include "fixtures/ScopedLogCapture.h"
 #include "fixtures/ScopedTempDir.h"
 #include "fixtures/WorldFixture.h"
+#include "foundation/TUtilityBase.h"
 #include "platform/core/SceneObject.h"
 #include "platform/io/AppFacts.h"
 #include "platform/io/Resources.h"
@@ -24,7 +23,7 @@ using engine::ValueList;
 using engine::ValueMap;
 
 class TUtilityBaseTest : public ::testing::Test {
-protected:
+  protected:
     TUtilityBaseTest()
         : table(ValueMap{{"i", Value("12")},
                          {"n", Value(int32_t{-7})},
@@ -52,7 +51,7 @@ TEST_F(TUtilityBaseTest, IntegerLookUps) {
         int32_t expected;
     };
     const Case cases[] = {
-        {"i", 12}, {"n", -7}, {"d", 12},  // a double 12 has the text "12"
+        {"i", 12},      {"n", -7},    {"d", 12},  // a double 12 has the text "12"
         {"spaced", 42}, {"frac", -1}, {"abc", -1}, {"big", -1}, {"empty", -1}, {"absent", -1},
     };
     for (const Case& c : cases) EXPECT_EQ(TUtilityBase::TryGetValuei(table, c.key, -1), c.expected) << c.key;
@@ -123,14 +122,15 @@ TEST_F(TUtilityBaseTest, FailuresLogMessageKeyAndDefault) {
 }
 
 class LoadResourceFileTest : public WorldFixture {
-protected:
+  protected:
     void SetUp() override {
         root.Write("Data/t.txt", "resource text");
         root.Write("Data/tt.bytes", "other");
         root.Write("Data/Sub/t.txt", "nested");
         root.Write("top.json", "{}");
         engine::AppFacts::SetResourcesRoot(root.Path().string());
-        engine::Resources::RegisterTemplate("Data/Window", [](engine::SceneObject& r) { r.SetName("Window"); });
+        engine::Resources::RegisterTemplate("Data/Window",
+                                            [](engine::SceneObject& r) { r.SetName("Window"); });
     }
     void TearDown() override {
         engine::Resources::ResetForTest();
