@@ -77,9 +77,9 @@ void InputSimulator::UpdateHover(SceneObject* target) {
     PointerEvent& ev = pointer_;
     ev.input = this;
     if (!target || !ev.pointerEnter) {
-        const auto hovered = ev.hovered;
-        for (const auto& h : hovered)
-            Execute<PointerExitReceiver>(h.Get(), [&](PointerExitReceiver& r) { r.OnPointerExit(ev); });
+        // Innermost first, as entering went outermost last.
+        for (SceneObject* o = ev.pointerEnter.Get(); o; o = Parent(o))
+            Execute<PointerExitReceiver>(o, [&](PointerExitReceiver& r) { r.OnPointerExit(ev); });
         ev.hovered.clear();
         if (!target) {
             ev.pointerEnter.Reset();

@@ -1,0 +1,187 @@
+#include "platform/ui/Graphic.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "fixtures/UiFixture.h"
+#include "platform/ui/HitFilter.h"
+#include "platform/ui/MeshEffect.h"
+#include "platform/ui/TextureImage.h"
+#include "platform/ui/UiGroup.h"
+
+using engine::Color;
+using engine::Color32;
+using engine::MeshBuilder;
+using engine::SceneObject;
+using engine::TextureImage;
+using engine::UiVertex;
+using engine::Vector2;
+using engine::UiRect;
+using engine::Vector3;
+
+namespace {
+
+// Moves every vertex by an offset and records that it ran.
+class Shift : public engine::Cloneable<Shift, engine::MeshEffect> {
+public:
+    Shift(float dx, std::vector<float>* log) : dx_(dx), log_(log) {}
+    void ModifyMesh(MeshBuilder& builder) override {
+        log_->push_back(dx_);
+        for (std::size_t i = 0; i < builder.VertexCount(); ++i) {
+            UiVertex v = builder.GetVertex(i);
+            v.position.x += dx_;
+            builder.SetVertex(i, v);
+        }
+    }
+
+private:
+    float dx_;
+    std::vector<float>* log_;
+};
+
+class BrokenEffect : public engine::Cloneable<BrokenEffect, engine::MeshEffect> {
+public:
+    void ModifyMesh(MeshBuilder& builder) override { builder.AddTriangle(0, 1, 99); }
+};
+
+class RejectAll : public engine::Cloneable<RejectAll>, public engine::HitFilter {
+public:
+    bool HitTest(Vector2, const engine::Camera*) const override { return false; }
+};
+
+}  // namespace
+
+class GraphicTest : public UiFixture {
+protected:
+    TextureImage* MakeImage(const std::string& name = "Image", SceneObject* parent = nullptr) {
+        return MakeUi(name, {0, 0}, {100, 50}, parent)->AddComponent<TextureImage>();
+    }
+};
+
+TEST(Color32Test, ChannelsAreClampedScaledAndRoundedHalfToEven) {
+    struct Case {
+        float in;
+        int out;
+    } cases[] = {{2.5f / 255.0f, 2},  {3.5f / 255.0f, 4}, {0.5f, 128}, {1, 255},  {1.5f, 255},
+                 {-0.25f, 0},         {0, 0},             {std::numeric_limits<float>::quiet_NaN(), 0}};
+    for (const Case& c : cases) EXPECT_EQ(engine::ToByteChannel(c.in), c.out) << c.in;
+    EXPECT_EQ(engine::ToColor32({1, 0.5f, 0, 2}), (Color32{255, 128, 0, 255}));
+}
+
+TEST_F(GraphicTest, DirtyGraphicsRebuildInTheUiPhaseWithTheDefaultQuad) {
+    TextureImage* image = MakeImage();
+    image->SetColor({1, 0, 0, 1});
+    EXPECT_EQ(image->RebuildCount(), 0);
+    RunFrames(1);
+    ASSERT_EQ(image->RebuildCount(), 1);
+    const MeshBuilder& mesh = image->GetMesh();
+    ASSERT_EQ(mesh.VertexCount(), 4u);
+    EXPECT_EQ(mesh.Indices(), (std::vector<std::uint32_t>{0, 1, 2, 2, 3, 0}));
+    EXPECT_EQ(mesh.GetVertex(0).position, (Vector3{-50, -25, 0}));
+    EXPECT_EQ(mesh.GetVertex(1).position, (Vector3{-50, 25, 0}));
+    EXPECT_EQ(mesh.GetVertex(2).position, (Vector3{50, 25, 0}));
+    EXPECT_EQ(mesh.GetVertex(3).position, (Vector3{50, -25, 0}));
+    EXPECT_EQ(mesh.GetVertex(2).uv0, (engine::Vector4{1, 1, 0, 0}));
+    EXPECT_EQ(mesh.GetVertex(0).color, (Color32{255, 0, 0, 255}));
+
+    RunFrames(2);
+    EXPECT_EQ(image->RebuildCount(), 1) << "a clean graphic is not rebuilt";
+    image->SetColor({1, 0, 0, 1});
+    RunFrames(1);
+    EXPECT_EQ(image->RebuildCount(), 1) << "setting the same colour marks nothing";
+}
+
+TEST_F(GraphicTest, InactiveGraphicsWaitUntilTheyAreActive) {
+    TextureImage* image = MakeImage();
+    image->Owner().SetActive(false);
+    RunFrames(2);
+    EXPECT_EQ(image->RebuildCount(), 0);
+    image->Owner().SetActive(true);
+    RunFrames(1);
+    EXPECT_EQ(image->RebuildCount(), 1);
+}
+
+TEST_F(GraphicTest, ResizingTheRectMarksTheGraphicsOfTheSubtree) {
+    TextureImage* parent = MakeImage("Parent");
+    SceneObject* childObject = world.CreateObject("Child", &parent->Owner());
+    auto* childRect = childObject->AddComponent<engine::UiRect>();
+    childRect->SetAnchorMin({0, 0});
+    childRect->SetAnchorMax({1, 1});
+    childRect->SetSizeDelta({0, 0});
+    auto* child = childObject->AddComponent<TextureImage>();
+    RunFrames(1);
+    UiRect::Of(parent->Owner())->SetSizeDelta({200, 50});
+    EXPECT_TRUE(child->IsDirty());
+    RunFrames(1);
+    EXPECT_EQ(child->GetMesh().GetVertex(2).position, (Vector3{100, 25, 0}));
+}
+
+TEST_F(GraphicTest, MeshEffectsRunInComponentOrderWhileActive) {
+    TextureImage* image = MakeImage();
+    std::vector<float> ran;
+    auto* first = image->Owner().AddComponent<Shift>(1.0f, &ran);
+    image->Owner().AddComponent<Shift>(10.0f, &ran);
+    RunFrames(1);
+    EXPECT_EQ(ran, (std::vector<float>{1, 10}));
+    EXPECT_EQ(image->GetMesh().GetVertex(0).position.x, -50 + 11);
+
+    ran.clear();
+    first->SetEnabled(false);
+    EXPECT_TRUE(image->IsDirty()) << "turning an effect off marks the graphic";
+    RunFrames(1);
+    EXPECT_EQ(ran, (std::vector<float>{10}));
+    EXPECT_EQ(image->GetMesh().GetVertex(0).position.x, -50 + 10);
+}
+
+TEST_F(GraphicTest, AMeshWithMissingVerticesIsDroppedAndLogged) {
+    TextureImage* image = MakeImage();
+    image->Owner().AddComponent<BrokenEffect>();
+    image->RebuildNow();
+    EXPECT_EQ(image->GetMesh().VertexCount(), 0u);
+    EXPECT_EQ(log.Count(engine::LogKind::Error), 1u);
+}
+
+TEST_F(GraphicTest, MaterialIsTheOwnOneOrTheDefault) {
+    TextureImage* image = MakeImage();
+    EXPECT_EQ(image->OwnMaterial(), nullptr);
+    EXPECT_EQ(image->GetMaterial(), engine::Material::DefaultUi());
+    EXPECT_EQ(image->GetMaterial()->GetShader()->Name(), "UI/Default");
+    auto own = std::make_shared<engine::Material>(engine::Shader::Register("Test/Own"));
+    const int before = image->GetDirtyCounts().material;
+    image->SetMaterial(own);
+    EXPECT_EQ(image->GetMaterial(), own);
+    EXPECT_EQ(image->GetDirtyCounts().material, before + 1);
+    image->SetMaterial(nullptr);
+    EXPECT_EQ(image->GetMaterial(), engine::Material::DefaultUi());
+    engine::Shader::ResetForTest();
+}
+
+TEST_F(GraphicTest, RaycastsNeedACanvasATargetAndThePermissionOfGroupsAndFilters) {
+    TextureImage* image = MakeImage();
+    const Vector2 inside = Screen({10, 10});
+    EXPECT_TRUE(image->HitsScreenPoint(inside, nullptr));
+    EXPECT_FALSE(image->HitsScreenPoint(Screen({60, 0}), nullptr));
+
+    image->SetRaycastTarget(false);
+    EXPECT_FALSE(image->HitsScreenPoint(inside, nullptr));
+    image->SetRaycastTarget(true);
+
+    auto* outer = canvasObject->AddComponent<engine::UiGroup>();
+    outer->SetBlocksRaycasts(false);
+    EXPECT_FALSE(image->HitsScreenPoint(inside, nullptr));
+    auto* inner = image->Owner().AddComponent<engine::UiGroup>();
+    inner->SetIgnoreParentGroups(true);
+    EXPECT_TRUE(image->HitsScreenPoint(inside, nullptr)) << "the inner group ignores the outer one";
+
+    auto* filter = canvasObject->AddComponent<RejectAll>();
+    EXPECT_FALSE(image->HitsScreenPoint(inside, nullptr)) << "filters of ancestors apply";
+    filter->SetEnabled(false);
+    EXPECT_TRUE(image->HitsScreenPoint(inside, nullptr));
+
+    SceneObject* loose = world.CreateObject("NoCanvas");
+    auto* orphan = loose->AddComponent<TextureImage>();
+    UiRect::Of(*loose)->SetSizeDelta({2000, 2000});
+    EXPECT_FALSE(orphan->HitsScreenPoint(inside, nullptr)) << "a graphic without a canvas is never hit";
+}
