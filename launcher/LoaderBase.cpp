@@ -4,6 +4,8 @@
 #include "platform/core/Value.h"
 #include "platform/core/World.h"
 
+std::string LoaderBase::GetUrlSuffixTime(const std::string& url) { return MainDef::UrlSuffixTime(url); }
+
 void LoaderBase::LoadHotDllByReflect(const engine::Module& dll) {
     const engine::ModuleRuntime& runtime = engine::ModuleRuntime::Instance();
     const engine::TypeInfo& type = runtime.FindType(dll, MainDef::HotEntryTypeName);

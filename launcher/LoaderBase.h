@@ -10,6 +10,10 @@
 
 class LoaderBase : public engine::Behaviour {
 protected:
+    // The address with the time query of every content-server request: "{url}?{seconds since
+    // 0001-01-01 UTC}"; logs "url: " and the result.
+    static std::string GetUrlSuffixTime(const std::string& url);
+
     // Launches a module that is already loaded. Catches nothing: a missing type or method
     // raises engine::ModuleError, and so does an error thrown by "Launch" itself.
     static void LoadHotDllByReflect(const engine::Module& dll);

@@ -3,6 +3,7 @@
 #include "launcher/MainDef.h"
 #include "launcher/PlatformUtils.h"
 #include "platform/core/SceneObject.h"
+#include "platform/io/ZipReader.h"
 
 bool MainLauncher::_isHaveLoadHot = false;
 
@@ -16,7 +17,7 @@ void MainLauncher::Init() {
     MainDef::offline = _offline;
     _hotLaunchAgent = engine::MakeHandle(Owner().AddComponent<HotLaunchAgent>());
     if (PlatformUtils::EnviormentTy() != EnviormentType::Editor) _hotLoadMode = HotLoadMode::HybridLoadFromRemote;
-    // ZIP entry names are read as UTF-8 (set here once the unpacker is in the shell).
+    engine::ZipReader::SetDefaultEntryNameEncodingUtf8();
 }
 
 void MainLauncher::OnStart() {
