@@ -299,10 +299,11 @@ TEST_F(ProfileLoaderTest, ReenablingWhileLoadingStopsTheLoadAndForgetsTheCallbac
     loader->SetEnabled(true);
     EXPECT_FALSE(loader->_onLoadSuc);
     EXPECT_FALSE(loader->_routine);
-    RunFor(600ms);  // the answer comes and goes
+    // The app-information routine runs on its own, so its answer still reaches the table,
+    // but the stopped load goes no further.
+    ASSERT_TRUE(RunUntil([] { return !ProfileLoader::appInfoKey2Value().Empty(); }));
+    RunFrames(5);
     EXPECT_EQ(done, 0);
-    // The app-information routine runs on its own, so its answer still reaches the table.
-    EXPECT_FALSE(ProfileLoader::appInfoKey2Value().Empty());
     EXPECT_FALSE(State().boxShown);
 }
 
