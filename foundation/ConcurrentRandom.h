@@ -22,6 +22,9 @@ public:
     // 64 uniformly random bits.
     uint64_t NextUInt64() noexcept { return Mix(state_.fetch_add(kGamma, std::memory_order_relaxed) + kGamma); }
 
+    // Any 32-bit integer (the full range, unlike Next).
+    int32_t NextInt32() noexcept { return static_cast<int32_t>(NextUInt64() >> 32); }
+
     // A whole number in [min, max); min == max gives min. Throws std::invalid_argument when
     // min > max.
     int32_t Next(int32_t min, int32_t max) {

@@ -55,8 +55,7 @@ private:
         // 32-bit word widened with its sign.
         m_mask = value > std::numeric_limits<int32_t>::max()
                      ? NextLong(c.rand, kMin, kMax)
-                     : static_cast<int64_t>(MemeoyEnUtils::Next(c.rand, std::numeric_limits<int32_t>::min(),
-                                                                std::numeric_limits<int32_t>::max()));
+                     : static_cast<int64_t>(c.rand.NextInt32());
         m_meditor = value ^ m_mask ^ c.mask[1];
         m_long = m_meditor ^ c.mask[0];
     }

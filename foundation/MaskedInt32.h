@@ -16,7 +16,7 @@ protected:
     // Words are written here and never change: every new value is a new object.
     explicit MaskedInt32(int32_t value) {
         ClassState& c = Class();
-        m_mask = MemeoyEnUtils::Next(c.rand, kMin, kMax);
+        m_mask = c.rand.NextInt32();
         m_meditor = value ^ c.mask[0];
         m_int = value ^ c.mask[0] ^ m_mask ^ c.mask[1];
     }
@@ -33,7 +33,7 @@ private:
         int32_t mask[2];
         ClassState() {
             mask[0] = MemeoyEnUtils::Next(rand, 1, kMax);  // positive, never 0
-            mask[1] = MemeoyEnUtils::Next(rand, kMin, kMax);
+            mask[1] = rand.NextInt32();
         }
     };
     static ClassState& Class() {

@@ -63,6 +63,7 @@ TEST(ConcurrentRandomTest, SameSeedSameSequenceAndBytesFillEveryLength) {
     EXPECT_EQ(a.NextUInt64(), b.NextUInt64());
     a.NextBytes({});
     EXPECT_EQ(a.NextUInt64(), b.NextUInt64());
+    EXPECT_EQ(a.NextInt32(), static_cast<int32_t>(b.NextUInt64() >> 32));  // the high half of one draw
     EXPECT_NE(ConcurrentRandom().NextUInt64(), ConcurrentRandom().NextUInt64());
 }
 
