@@ -24,15 +24,13 @@ protected:
 
 private:
     friend struct ProtectedWordsPeer;
-    static constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
-    static constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
 
     // Made by the first construction (thread-safe), then fixed for the process.
     struct ClassState {
         ConcurrentRandom rand;
         int32_t mask[2];
         ClassState() {
-            mask[0] = MemeoyEnUtils::Next(rand, 1, kMax);  // positive, never 0
+            mask[0] = MemeoyEnUtils::Next(rand, 1, std::numeric_limits<int32_t>::max());  // positive, never 0
             mask[1] = rand.NextInt32();
         }
     };
