@@ -132,6 +132,13 @@ void ProfileLoader::ShowAppInfoFailure(Window_PreloadBar& bar, const std::string
     bar.ShowMessage_OnlyOk(kAppInfoFailed, RetryCallback());
 }
 
+bool ProfileLoader::ShowIfRequestFailed(const engine::WebRequest& request, Window_PreloadBar& bar, const char* barPrefix) {
+    if (!request.IsHttpError() && !request.IsNetworkError()) return false;
+    engine::EngineLog::Info("网络错误" + request.Error());
+    ShowAppInfoFailure(bar, request.Error(), barPrefix);
+    return true;
+}
+
 void ProfileLoader::ShowSettingsFailure(Window_PreloadBar& bar, const std::string& error) {
     TDebug::LogError(std::string(kSettingsFailedBar) + error);
     bar.Fresh(0, kSettingsFailedBar + error);
@@ -194,12 +201,7 @@ engine::Routine ProfileLoader::CorDownload() {
     if (PlatformUtils::EnviormentTy() == EnviormentType::WeiXin) {
         auto req = engine::HttpClient::Current().Get(FileBaseUtils::StreamingAssetsPathReadPath("/", kChannelFile));
         co_await req;
-        if (!progressBar) co_return;
-        if (req->IsHttpError() || req->IsNetworkError()) {
-            engine::EngineLog::Info("网络错误" + req->Error());
-            ShowAppInfoFailure(*progressBar, req->Error(), "获取游戏信息失败2:");
-            co_return;
-        }
+        if (!progressBar || ShowIfRequestFailed(*req, *progressBar, "获取游戏信息失败2:")) co_return;
         channelText = io::TextFromUtf8Bytes(req->Bytes());
     }
 
@@ -268,13 +270,7 @@ engine::Routine ProfileLoader::CorLoadAppInfo(std::string version, engine::Handl
         MainDef::UrlSuffixTime(MainDef::DirRemoteRoot(version, appSettings_, channelSettings_) + "/" + MainDef::APPINFO_FULL_NAME);
     auto webRequest = engine::HttpClient::Current().Get(url);
     co_await webRequest;
-    if (!progressBar) co_return;
-
-    if (webRequest->IsHttpError() || webRequest->IsNetworkError()) {
-        engine::EngineLog::Info("网络错误" + webRequest->Error());
-        ShowAppInfoFailure(*progressBar, webRequest->Error(), "获取游戏信息失败1:");
-        co_return;
-    }
+    if (!progressBar || ShowIfRequestFailed(*webRequest, *progressBar, "获取游戏信息失败1:")) co_return;
 
     std::string text;
     if (MainDef::appInfoType == AppInfoType::Encoding) {

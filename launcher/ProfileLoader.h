@@ -15,6 +15,9 @@
 #include "platform/core/Value.h"
 
 class Window_PreloadBar;
+namespace engine {
+class WebRequest;
+}
 
 class ProfileLoader final : public LoaderBase {
 public:
@@ -60,6 +63,8 @@ private:
 
     // A failed request, or an answer refused by its checks: bar, long box, OK retries.
     void ShowAppInfoFailure(Window_PreloadBar& bar, const std::string& error, const char* barPrefix);
+    // A request that ended with an HTTP or network error is logged and shown; true then.
+    bool ShowIfRequestFailed(const engine::WebRequest& request, Window_PreloadBar& bar, const char* barPrefix);
     // A missing or malformed packaged settings file or key.
     void ShowSettingsFailure(Window_PreloadBar& bar, const std::string& error);
     std::function<void()> RetryCallback();
