@@ -23,7 +23,7 @@ TEST(ConcurrentRandomTest, WholeNumbersStayInTheirRange) {
     ConcurrentRandom rand(7);
     for (const auto& c : cases) {
         std::set<int32_t> seen;
-        for (int i = 0; i < 2000; ++i) {
+        for (int i = 0; i < 6000; ++i) {  // enough to see all of 255 values
             const int32_t v = rand.Next(c.min, c.max);
             ASSERT_GE(v, c.min);
             ASSERT_LT(v, c.max);

@@ -29,7 +29,9 @@ TEST(EstringHardTest, CiphertextLengthIsTheNextWholeBlock) {
         const EstringHard e(c.text);
         EXPECT_EQ(e.GetStringLength(), c.length) << c.text;
         EXPECT_EQ(e.ToString(), c.text);
-        EXPECT_EQ(ProtectedWordsPeer::MString(e).find(c.text.empty() ? "\x01" : c.text), std::string::npos);
+        if (c.text.size() >= 8) {  // shorter texts may turn up in random bytes by chance
+            EXPECT_EQ(ProtectedWordsPeer::MString(e).find(c.text), std::string::npos);
+        }
     }
     const EstringHard none;
     EXPECT_EQ(none.GetStringLength(), 0);
