@@ -2,6 +2,7 @@
 
 #include "launcher/MainDef.h"
 #include "launcher/PlatformUtils.h"
+#include "launcher/Window_PreloadBar.h"
 #include "platform/core/SceneObject.h"
 #include "platform/io/ZipReader.h"
 
@@ -9,7 +10,7 @@ bool MainLauncher::_isHaveLoadHot = false;
 
 void MainLauncher::OnCreate() {
     Init();
-    // The loading window is opened here once it exists in the shell (Window_PreloadBar::GetOrCreate).
+    Window_PreloadBar::GetOrCreate();
 }
 
 void MainLauncher::Init() {

@@ -8,10 +8,13 @@
 #include "launcher/MainDef.h"
 #include "launcher/MainLauncher.h"
 #include "launcher/NativeLoader.h"
+#include "launcher/NativeLoadingWindowTemplate.h"
+#include "launcher/Window_PreloadBar.h"
 #include "launcher/PlatformUtils.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
 #include "platform/io/EngineLog.h"
+#include "platform/io/Resources.h"
 #include "platform/modules/ModuleRuntime.h"
 
 namespace {
@@ -57,6 +60,8 @@ protected:
         MainLauncher::ResetForTest();
         MainDef::appInfoType = AppInfoType::NotEncoding;
         MainDef::offline = false;
+        engine::Resources::ResetForTest();
+        RegisterNativeLoadingWindowTemplate();
     }
     void TearDown() override {
         engine::ModuleRuntime::ResetForTest();
@@ -125,6 +130,7 @@ TEST_F(StartupChainTest, LauncherCopiesItsSettingsAndForcesTheHybridModeOffEdito
     EXPECT_TRUE(launcher->_hotLaunchAgent);
     EXPECT_EQ(launcher->_hotLoadMode, HotLoadMode::HybridLoadFromRemote);
     EXPECT_TRUE(Loaders(*obj).empty());  // nothing before the first frame
+    EXPECT_NE(world_.Find("Window_NativeLoading"), nullptr);
 
     world_.Step(0.0625f);
     EXPECT_TRUE(MainLauncher::_isHaveLoadHot);
@@ -154,6 +160,10 @@ TEST_F(StartupChainTest, ChainStartsOncePerProcess) {
     world_.Step(0.0625f);
     EXPECT_TRUE(Loaders(*second).empty());
     EXPECT_EQ(second->GetComponents<HotLaunchAgent>().size(), 1u);
+    // The second launcher found the loading window the first one opened.
+    int windows = 0;
+    for (engine::SceneObject* o : world_.Objects()) windows += o->Name() == "Window_NativeLoading" ? 1 : 0;
+    EXPECT_EQ(windows, 1);
 }
 
 TEST_F(StartupChainTest, NativeLoaderLaunchesTheFirstHotfixWithANewEntryObject) {
