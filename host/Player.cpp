@@ -12,8 +12,12 @@
 
 #include "foundation/TDebug.h"
 #include "host/SampleHotfix.h"
+#include "launcher/HotLaunchAgent.h"
+#include "launcher/MainDef.h"
 #include "launcher/MainLauncher.h"
 #include "launcher/NativeLoader.h"
+#include "launcher/NativeLoadingWindowTemplate.h"
+#include "launcher/Window_PreloadBar.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
 #include "platform/io/AppFacts.h"
@@ -37,6 +41,8 @@ int main(int argc, char** argv) {
     std::string persistentDir = "run/persistent";
     double timeLimit = 30.0;
     bool handOver = false;
+    bool native = false;
+    bool encodedInfo = false;
     bool verbose = false;
     app.add_option("--package", packageDir, "Package folder (assets/ holds the streaming assets, resources/ the resources)")
         ->capture_default_str();
@@ -44,6 +50,10 @@ int main(int argc, char** argv) {
     app.add_option("--time-limit", timeLimit, "Seconds after which the player stops")->capture_default_str();
     app.add_flag("--hand-over", handOver,
                  "Hand over at once to the packaged \"Hotfix\" module (NativeLoader.Load), without the loaders");
+    app.add_flag("--native", native,
+                 "Run the native chain (profile, asset catalog, then the packaged \"Hotfix\") through "
+                 "HotLaunchAgent.Launch(LoadFromNative) instead of the launcher's remote chain");
+    app.add_flag("--encoded-info", encodedInfo, "The server's AppInfo.html is enciphered");
     app.add_flag("--verbose", verbose, "Print the logger's debug lines too");
     CLI11_PARSE(app, argc, argv);
 
@@ -59,10 +69,21 @@ int main(int argc, char** argv) {
 
     host::RegisterPackagedHotfix();
 
+    RegisterNativeLoadingWindowTemplate();
+
     engine::World world;
     engine::SceneObject* root = world.CreateObject("Main");
-    root->AddComponent<MainLauncher>();
-    if (handOver) root->AddComponent<NativeLoader>()->Load();
+    const AppInfoType infoType = encodedInfo ? AppInfoType::Encoding : AppInfoType::NotEncoding;
+    if (native) {
+        // The launcher would force the remote chain outside the editor, so the native chain is
+        // started by hand, the way the gameplay module can do it.
+        MainDef::appInfoType = infoType;
+        Window_PreloadBar::GetOrCreate();
+        root->AddComponent<HotLaunchAgent>()->Launch(HotLoadMode::LoadFromNative);
+    } else {
+        root->AddComponent<MainLauncher>(HotLoadMode::HybridLoadFromRemote, infoType, false);
+        if (handOver) root->AddComponent<NativeLoader>()->Load();
+    }
 
     using clock = std::chrono::steady_clock;
     const auto start = clock::now();
