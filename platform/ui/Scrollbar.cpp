@@ -9,7 +9,6 @@ namespace engine {
 namespace {
 
 float Clamp01(float v) { return std::isnan(v) ? 0.0f : (v < 0 ? 0.0f : (v > 1 ? 1.0f : v)); }
-float& At(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
 
 }  // namespace
 
@@ -55,8 +54,8 @@ void Scrollbar::UpdateVisuals() {
     const float movement = Value() * (1 - size_);
     Vector2 lo = handle->AnchorMin();
     Vector2 hi = handle->AnchorMax();
-    At(lo, axis) = Reversed() ? 1 - movement - size_ : movement;
-    At(hi, axis) = Reversed() ? 1 - movement : movement + size_;
+    AxisComponent(lo, axis) = Reversed() ? 1 - movement - size_ : movement;
+    AxisComponent(hi, axis) = Reversed() ? 1 - movement : movement + size_;
     handle->SetAnchorMin(lo);
     handle->SetAnchorMax(hi);
 }
@@ -66,14 +65,11 @@ void Scrollbar::MoveTo(const PointerEvent& event) {
     if (!handle || !handle->Transform().Parent()) return;
     const UiRect* container = UiRect::Of(handle->Transform().Parent()->Owner());
     if (!container) return;
-    Vector2 local;
-    if (!container->ScreenPointToLocalPoint(event.position, event.PressEventCamera(), local)) return;
-    const Rect r = container->GetRect();
-    const int axis = Axis();
-    const float length = (axis == 0 ? r.width : r.height) * (1 - size_);
-    if (!(length > 0)) return;
-    const float handleLength = (axis == 0 ? r.width : r.height) * size_;
-    const float t = ((axis == 0 ? local.x - r.x : local.y - r.y) - handleLength / 2) / length;
+    float distance = 0, length = 0;
+    if (!PointerAlong(*container, event, Axis(), distance, length)) return;
+    const float travel = length * (1 - size_);
+    if (!(travel > 0)) return;
+    const float t = (distance - length * size_ / 2) / travel;
     SetValue(Reversed() ? 1 - t : t);
 }
 

@@ -6,6 +6,7 @@
 
 #include "platform/core/Handle.h"
 #include "platform/ui/Control.h"
+#include "platform/ui/SlideAxis.h"
 #include "platform/ui/UiEvent.h"
 #include "platform/ui/UiRect.h"
 
@@ -13,7 +14,7 @@ namespace engine {
 
 class Scrollbar : public Control, public BeginDragReceiver, public DragReceiver, public InitializeDragReceiver {
 public:
-    enum class Direction { LeftToRight = 0, RightToLeft = 1, BottomToTop = 2, TopToBottom = 3 };
+    using Direction = SlideDirection;
 
     Scrollbar() = default;
     Scrollbar(const Scrollbar&) = default;
@@ -49,8 +50,8 @@ private:
     void UpdateVisuals();
     // The value that puts the handle's centre under the pointer.
     void MoveTo(const PointerEvent& event);
-    int Axis() const { return direction_ == Direction::LeftToRight || direction_ == Direction::RightToLeft ? 0 : 1; }
-    bool Reversed() const { return direction_ == Direction::RightToLeft || direction_ == Direction::TopToBottom; }
+    int Axis() const { return SlideAxis(direction_); }
+    bool Reversed() const { return SlideReversed(direction_); }
 
     Direction direction_ = Direction::LeftToRight;
     float value_ = 0;

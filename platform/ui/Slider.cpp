@@ -8,8 +8,6 @@ namespace engine {
 
 namespace {
 
-float& At(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
-
 float InverseLerp(float a, float b, float v) {
     if (a == b) return 0;
     const float t = (v - a) / (b - a);
@@ -69,15 +67,15 @@ void Slider::UpdateVisuals() {
     if (UiRect* fill = fillRect.Get()) {
         Vector2 lo = fill->AnchorMin();
         Vector2 hi = fill->AnchorMax();
-        At(lo, axis) = Reversed() ? 1 - n : 0;
-        At(hi, axis) = Reversed() ? 1 : n;
+        AxisComponent(lo, axis) = Reversed() ? 1 - n : 0;
+        AxisComponent(hi, axis) = Reversed() ? 1 : n;
         fill->SetAnchorMin(lo);
         fill->SetAnchorMax(hi);
     }
     if (UiRect* handle = handleRect.Get()) {
         Vector2 lo = handle->AnchorMin();
         Vector2 hi = handle->AnchorMax();
-        At(lo, axis) = At(hi, axis) = Reversed() ? 1 - n : n;
+        AxisComponent(lo, axis) = AxisComponent(hi, axis) = Reversed() ? 1 - n : n;
         handle->SetAnchorMin(lo);
         handle->SetAnchorMax(hi);
     }
@@ -88,13 +86,9 @@ void Slider::UpdateDrag(const PointerEvent& event) {
     if (!moved || !moved->Transform().Parent()) return;
     const UiRect* container = UiRect::Of(moved->Transform().Parent()->Owner());
     if (!container) return;
-    Vector2 local;
-    if (!container->ScreenPointToLocalPoint(event.position, event.PressEventCamera(), local)) return;
-    const Rect r = container->GetRect();
-    const int axis = Axis();
-    const float size = axis == 0 ? r.width : r.height;
-    if (!(size > 0)) return;
-    float t = ((axis == 0 ? local.x - r.x : local.y - r.y)) / size;
+    float distance = 0, length = 0;
+    if (!PointerAlong(*container, event, Axis(), distance, length)) return;
+    float t = distance / length;
     t = t < 0 ? 0 : (t > 1 ? 1 : t);
     SetNormalizedValue(Reversed() ? 1 - t : t);
 }

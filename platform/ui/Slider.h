@@ -6,6 +6,7 @@
 
 #include "platform/core/Handle.h"
 #include "platform/ui/Control.h"
+#include "platform/ui/SlideAxis.h"
 #include "platform/ui/UiEvent.h"
 #include "platform/ui/UiRect.h"
 
@@ -13,7 +14,7 @@ namespace engine {
 
 class Slider : public Control, public DragReceiver, public InitializeDragReceiver {
 public:
-    enum class Direction { LeftToRight = 0, RightToLeft = 1, BottomToTop = 2, TopToBottom = 3 };
+    using Direction = SlideDirection;
 
     Slider() = default;
     Slider(const Slider&) = default;
@@ -55,8 +56,8 @@ private:
     float ClampValue(float v) const;
     void UpdateVisuals();
     void UpdateDrag(const PointerEvent& event);
-    int Axis() const { return direction_ == Direction::LeftToRight || direction_ == Direction::RightToLeft ? 0 : 1; }
-    bool Reversed() const { return direction_ == Direction::RightToLeft || direction_ == Direction::TopToBottom; }
+    int Axis() const { return SlideAxis(direction_); }
+    bool Reversed() const { return SlideReversed(direction_); }
 
     Direction direction_ = Direction::LeftToRight;
     float minValue_ = 0;

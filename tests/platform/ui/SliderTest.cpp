@@ -83,6 +83,10 @@ TEST_F(SliderTest, ScrollbarHandleSpansItsSizeAndSnapsToSteps) {
     bar->SetNumberOfSteps(3);
     bar->SetValue(0.3f);
     EXPECT_EQ(bar->Value(), 0.5f);
+    input.Tap(Screen({0, 100 - 25}));  // the handle's centre at the top
+    EXPECT_EQ(bar->Value(), 1);
+    input.Tap(Screen({0, 0}));
+    EXPECT_EQ(bar->Value(), 0.5f);
     bar->SetSize(2);
     EXPECT_EQ(bar->Size(), 1);
 }
