@@ -43,6 +43,7 @@ public:
     bool Maskable() const { return maskable_; }
     void SetMaskable(bool value) { maskable_ = value; }
 
+    // The object's UiRect (added first when the object has none).
     UiRect& GetUiRect() const;
     // The nearest active and enabled canvas on this object or an ancestor; nullptr if none.
     Canvas* GetCanvas() const;
