@@ -1,16 +1,60 @@
 #include "launcher/LoaderBase.h"
 
+#include <exception>
+
+#include "foundation/Crypto.h"
+#include "foundation/EnKeyAlphabet.h"
+#include "foundation/SceneEnKeyHelper.h"
+#include "foundation/TUtilityBase.h"
 #include "launcher/MainDef.h"
-#include "platform/core/Value.h"
+#include "launcher/PathRules.h"
+#include "launcher/ProfileLoader.h"
+#include "platform/core/ExceptionText.h"
 #include "platform/core/World.h"
 
 std::string LoaderBase::GetUrlSuffixTime(const std::string& url) { return MainDef::UrlSuffixTime(url); }
 
-void LoaderBase::LoadHotDllByReflect(const engine::Module& dll) {
+const engine::MethodInfo& LoaderBase::EntryOf(const engine::Module& dll) {
     const engine::ModuleRuntime& runtime = engine::ModuleRuntime::Instance();
     const engine::TypeInfo& type = runtime.FindType(dll, MainDef::HotEntryTypeName);
-    const engine::MethodInfo& launch = runtime.FindMethod(type, MainDef::HotEntryFuncName);
-    runtime.Invoke(launch, {engine::Value(GetEntryObj())});
+    return runtime.FindMethod(type, MainDef::HotEntryFuncName);
+}
+
+void LoaderBase::LoadHotDllByReflect(const engine::Module& dll) {
+    const engine::MethodInfo& launch = EntryOf(dll);
+    engine::ModuleRuntime::Instance().Invoke(launch, {engine::Value(GetEntryObj())});
+}
+
+void LoaderBase::LoadHotDllByHybrid(std::span<std::uint8_t> bytes) {
+    TUtilityBase::EncryptDll(bytes);
+    engine::ModuleRuntime& runtime = engine::ModuleRuntime::Instance();
+    const engine::Module& dll = runtime.LoadFromBytes(bytes);
+    const engine::MethodInfo& launch = EntryOf(dll);
+    if (!launch.isStatic) throw engine::ModuleError("method \"" + launch.name + "\" is not static");
+    try {
+        runtime.Invoke(launch, {engine::Value(GetEntryObj())});
+    } catch (...) {
+        engine::LogException(std::current_exception(), "Game.GameLauncher.Launch");
+    }
+}
+
+std::string LoaderBase::GetDllEnKey(int32_t length) {
+    return enkey::DllEnKeyOf(SceneEnKeyHelper::GetClientEnKey(), length);
+}
+
+std::optional<float> LoaderBase::TableVersion(const engine::ValueMap& table, std::string_view key) {
+    const engine::Value* value = table.Find(key);
+    if (!value) return std::nullopt;
+    return PathRules::ParseVersion(value->ToString());
+}
+
+std::string LoaderBase::DigestMismatch(std::span<const std::uint8_t> bytes, std::string_view key) {
+    const engine::Value* expected = ProfileLoader::appInfoKey2Value().Find(key);
+    if (!expected || !expected->Is(engine::ValueKind::Text)) return "AppInfo has no \"" + std::string(key) + "\"";
+    const std::string actual = crypto::ToHexLower(
+        crypto::Sha256(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())));
+    if (actual != expected->AsText()) return "the bytes do not match \"" + std::string(key) + "\"";
+    return {};
 }
 
 engine::SceneObject* LoaderBase::GetEntryObj() {
