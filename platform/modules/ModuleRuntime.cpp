@@ -1,8 +1,81 @@
 #include "platform/modules/ModuleRuntime.h"
 
+#include <dlfcn.h>
+#include <elf.h>
+#include <link.h>
+#include <openssl/evp.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <exception>
+
 namespace engine {
 
 namespace {
+
+// Every byte to the memory file, through partial writes and interruptions.
+void WriteAll(int fd, std::span<const std::uint8_t> bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) throw ModuleError(std::string("cannot write the module to memory: ") + std::strerror(errno));
+        done += static_cast<std::size_t>(n);
+    }
+}
+
+// The dynamic loader maps a library's segments from the file without comparing them with
+// its size, and touching a mapped page past the end of a memory file is a bus error: bytes
+// cut short (a truncated download, say) would end the process instead of being refused.
+// So the header and every segment must lie within the bytes before they go near it.
+void CheckLibraryLayout(std::span<const std::uint8_t> bytes) {
+    const auto refuse = [](const char* why) { throw ModuleError(std::string("the bytes do not load as a library: ") + why); };
+    using Ehdr = ElfW(Ehdr);
+    using Phdr = ElfW(Phdr);
+    if (bytes.size() < sizeof(Ehdr) || std::memcmp(bytes.data(), ELFMAG, SELFMAG) != 0) refuse("no ELF header");
+    Ehdr header;
+    std::memcpy(&header, bytes.data(), sizeof header);
+    if (header.e_type != ET_DYN) refuse("not a shared library");
+    if (header.e_phentsize != sizeof(Phdr)) refuse("unexpected program header size");
+    const std::uint64_t size = bytes.size();
+    if (header.e_phoff > size || header.e_phnum > (size - header.e_phoff) / sizeof(Phdr)) refuse("truncated program headers");
+    for (std::size_t i = 0; i < header.e_phnum; ++i) {
+        Phdr segment;
+        std::memcpy(&segment, bytes.data() + header.e_phoff + i * sizeof(Phdr), sizeof segment);
+        if (segment.p_offset > size || segment.p_filesz > size - segment.p_offset) refuse("truncated: a segment lies past the end");
+    }
+}
+
+// The library's own entry: dlsym also searches the libraries it depends on, and an entry
+// found there belongs to another module.
+ShellModuleEntryFn OwnEntry(void* library) {
+    void* symbol = ::dlsym(library, abi::kModuleEntryName);
+    if (!symbol) return nullptr;
+    link_map* own = nullptr;
+    link_map* holder = nullptr;
+    Dl_info info{};
+    if (::dlinfo(library, RTLD_DI_LINKMAP, &own) != 0 ||
+        ::dladdr1(symbol, &info, reinterpret_cast<void**>(&holder), RTLD_DL_LINKMAP) == 0 || holder != own)
+        return nullptr;
+    return reinterpret_cast<ShellModuleEntryFn>(symbol);
+}
+
+std::string Sha256Hex(std::span<const std::uint8_t> bytes) {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    if (EVP_Digest(bytes.data(), bytes.size(), digest, &length, EVP_sha256(), nullptr) != 1)
+        throw ModuleError("cannot compute the SHA-256 of the metadata");
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(length * 2);
+    for (unsigned int i = 0; i < length; ++i) {
+        out += kHex[digest[i] >> 4];
+        out += kHex[digest[i] & 0xF];
+    }
+    return out;
+}
 
 ModuleRuntime*& TheRuntime() {
     static ModuleRuntime* runtime = new ModuleRuntime();  // modules are never unloaded
@@ -65,12 +138,60 @@ Value ModuleRuntime::Invoke(const MethodInfo& method, std::vector<Value> args) c
     return method.invoke(args);
 }
 
-// Placeholder until the loader from bytes lands: fails clearly instead of loading anything.
 const Module& ModuleRuntime::LoadFromBytes(std::span<const std::uint8_t> bytes) {
-    (void)bytes;
-    throw ModuleError("loading a module from bytes is not available in this build");
+    if (bytes.empty()) throw ModuleError("the module bytes are empty");
+    CheckLibraryLayout(bytes);
+    const int fd = ::memfd_create("shell-module", MFD_CLOEXEC);
+    if (fd < 0) throw ModuleError(std::string("cannot create a memory file for the module: ") + std::strerror(errno));
+    const std::string path = "/proc/self/fd/" + std::to_string(fd);
+    void* library = nullptr;
+    try {
+        WriteAll(fd, bytes);
+        ::dlerror();
+        library = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (!library) {
+            const char* why = ::dlerror();
+            throw ModuleError(std::string("the bytes do not load as a library: ") + (why ? why : "unknown error"));
+        }
+    } catch (...) {
+        ::close(fd);  // nothing was loaded through its path
+        throw;
+    }
+    // From here on the library stays loaded whatever follows, so its memory file stays open
+    // (the descriptor is deliberately never closed; see the header).
+
+    const ShellModuleEntryFn entry = OwnEntry(library);
+    if (!entry) throw ModuleError(std::string("the library is not a module: it has no entry \"") + abi::kModuleEntryName + "\"");
+    const abi::ModuleDescriptor* descriptor = nullptr;
+    try {
+        descriptor = entry();
+    } catch (const std::exception& e) {
+        throw ModuleError(std::string("the module entry failed: ") + e.what());
+    } catch (...) {
+        throw ModuleError("the module entry failed");
+    }
+    if (!descriptor) throw ModuleError("the module entry gave no descriptor");
+    return RegisterModule(*descriptor);
 }
 
-void ModuleRuntime::ResetForTest() { TheRuntime()->modules_.clear(); }
+const ModuleRuntime::SupplementaryMetadata& ModuleRuntime::LoadSupplementaryMetadata(std::span<const std::uint8_t> bytes) {
+    auto record = std::make_unique<SupplementaryMetadata>();
+    record->bytes.assign(bytes.begin(), bytes.end());
+    record->sha256 = Sha256Hex(bytes);
+    metadata_.push_back(std::move(record));
+    return *metadata_.back();
+}
+
+std::vector<const ModuleRuntime::SupplementaryMetadata*> ModuleRuntime::LoadedSupplementaryMetadata() const {
+    std::vector<const SupplementaryMetadata*> out;
+    out.reserve(metadata_.size());
+    for (const auto& m : metadata_) out.push_back(m.get());
+    return out;
+}
+
+void ModuleRuntime::ResetForTest() {
+    TheRuntime()->modules_.clear();
+    TheRuntime()->metadata_.clear();
+}
 
 }  // namespace engine

@@ -46,9 +46,24 @@ public:
 
     // Loads a module from the bytes of a shared library: they are written to an anonymous
     // memory file that is opened through its /proc/self/fd path and kept open for the life
-    // of the process; the module's entry is called and the module registered. ModuleError
-    // when the bytes do not load as a module.
+    // of the process (the dynamic loader knows a library by its path, and a reused
+    // descriptor number would hand back the earlier library); the library is never
+    // unloaded. Its entry (abi::kModuleEntryName) is called and the module registered after
+    // the loaded ones. ModuleError when the bytes are not a library, the library has no
+    // entry of its own, or its descriptor is refused (wrong ABI version, no name). Modules
+    // must be built without a soname: the dynamic loader would return an already loaded
+    // library of the same soname instead of loading the new one.
     const Module& LoadFromBytes(std::span<const std::uint8_t> bytes);
+
+    // Supplementary metadata for the generic code of the loaded modules, which the gameplay
+    // module hands over from the stored file. The runtime keeps each one (in call order)
+    // with the lowercase-hex SHA-256 of its bytes; any bytes are accepted.
+    struct SupplementaryMetadata {
+        std::vector<std::uint8_t> bytes;
+        std::string sha256;
+    };
+    const SupplementaryMetadata& LoadSupplementaryMetadata(std::span<const std::uint8_t> bytes);
+    std::vector<const SupplementaryMetadata*> LoadedSupplementaryMetadata() const;
 
     // In load order.
     std::vector<const Module*> LoadedModules() const;
@@ -62,11 +77,13 @@ public:
     // method throws reaches the caller unchanged.
     Value Invoke(const MethodInfo& method, std::vector<Value> args) const;
 
-    // Test only: forgets every module (libraries loaded from bytes stay mapped).
+    // Test only: forgets every module and the metadata (libraries loaded from bytes stay
+    // mapped, their memory files open).
     static void ResetForTest();
 
 private:
     std::vector<std::unique_ptr<Module>> modules_;
+    std::vector<std::unique_ptr<SupplementaryMetadata>> metadata_;  // stable addresses
 };
 
 }  // namespace engine
