@@ -8,10 +8,16 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <thread>
+
+#include <poll.h>
+#include <termios.h>
+#include <unistd.h>
 
 #include "foundation/TDebug.h"
 #include "host/SampleHotfix.h"
+#include "host/TerminalLoadingView.h"
 #include "launcher/HotLaunchAgent.h"
 #include "launcher/MainDef.h"
 #include "launcher/MainLauncher.h"
@@ -33,6 +39,47 @@ void PrintLogLine(engine::LogKind kind, const std::string& text, const std::stri
     std::fflush(stdout);
 }
 
+// Puts the terminal into single-key mode for the player's life, so the message box can be
+// answered by one key press; restores it on exit.
+class KeyReader {
+public:
+    KeyReader() : interactive_(::isatty(STDIN_FILENO) == 1) {
+        if (!interactive_ || ::tcgetattr(STDIN_FILENO, &saved_) != 0) {
+            interactive_ = false;
+            return;
+        }
+        termios raw = saved_;
+        raw.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
+        raw.c_cc[VMIN] = 0;
+        raw.c_cc[VTIME] = 0;
+        ::tcsetattr(STDIN_FILENO, TCSANOW, &raw);
+    }
+    ~KeyReader() {
+        if (interactive_) ::tcsetattr(STDIN_FILENO, TCSANOW, &saved_);
+    }
+    KeyReader(const KeyReader&) = delete;
+    KeyReader& operator=(const KeyReader&) = delete;
+
+    bool Interactive() const { return interactive_; }
+    // A key pressed since the last call, without waiting.
+    std::optional<char> Poll() const {
+        if (!interactive_) return std::nullopt;
+        pollfd fd{STDIN_FILENO, POLLIN, 0};
+        char c = 0;
+        if (::poll(&fd, 1, 0) > 0 && ::read(STDIN_FILENO, &c, 1) == 1) return c == '\r' ? '\n' : c;
+        return std::nullopt;
+    }
+
+private:
+    bool interactive_;
+    termios saved_{};
+};
+
+Window_PreloadBar* FindLoadingWindow(engine::World& world) {
+    engine::SceneObject* obj = world.Find(MainDef::NATIVE_LOADING_WIN_NAME);
+    return obj ? obj->GetComponent<Window_PreloadBar>() : nullptr;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -44,6 +91,7 @@ int main(int argc, char** argv) {
     bool native = false;
     bool encodedInfo = false;
     bool verbose = false;
+    bool autoOk = false;
     app.add_option("--package", packageDir, "Package folder (assets/ holds the streaming assets, resources/ the resources)")
         ->capture_default_str();
     app.add_option("--persistent", persistentDir, "The app's persistent-data folder")->capture_default_str();
@@ -54,6 +102,9 @@ int main(int argc, char** argv) {
                  "Run the native chain (profile, asset catalog, then the packaged \"Hotfix\") through "
                  "HotLaunchAgent.Launch(LoadFromNative) instead of the launcher's remote chain");
     app.add_flag("--encoded-info", encodedInfo, "The server's AppInfo.html is enciphered");
+    app.add_flag("--auto-ok", autoOk,
+                 "Answer every message box with OK and print the answer (on by itself when standard input "
+                 "is not a terminal)");
     app.add_flag("--verbose", verbose, "Print the logger's debug lines too");
     CLI11_PARSE(app, argc, argv);
 
@@ -68,6 +119,8 @@ int main(int argc, char** argv) {
     TDebug::LogLevel = verbose ? TDebug::LogLevelType::DEBUG : TDebug::LogLevelType::WARNING;
 
     host::RegisterPackagedHotfix();
+    KeyReader keys;
+    TerminalLoadingView view({40, autoOk || !keys.Interactive()});
 
     RegisterNativeLoadingWindowTemplate();
 
@@ -97,6 +150,14 @@ int main(int argc, char** argv) {
         }
         world.Step(std::chrono::duration<float>(now - last).count());
         last = now;
+        if (Window_PreloadBar* window = FindLoadingWindow(world)) {
+            if (std::optional<char> key = keys.Poll()) view.AnswerKey(*window, *key);
+            const std::string drawn = view.Frame(*window);
+            if (!drawn.empty()) {
+                std::fputs(drawn.c_str(), stdout);
+                std::fflush(stdout);
+            }
+        }
         std::this_thread::sleep_until(now + kFrame);
     }
     world.SendApplicationQuit();
