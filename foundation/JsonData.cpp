@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <tuple>
 #include <functional>
 #include <stdexcept>
+#include <tuple>
 #include <variant>
 
 #include "foundation/JsonException.h"
@@ -18,6 +18,7 @@
 
 struct JsonData::Store {
     JsonData* owner = nullptr;
+    mutable std::unique_ptr<std::string> json;  // text of the last ToJson(), dropped on any change
 };
 
 struct JsonData::ArrayStore : Store {
@@ -129,72 +130,80 @@ JsonData::JsonData(bool boolean) : type(JsonType::Boolean), inst_boolean(boolean
 JsonData::JsonData(double number) : type(JsonType::Double), inst_double(number) {}
 JsonData::JsonData(int32_t number) : type(JsonType::Int), inst_int(number) {}
 JsonData::JsonData(int64_t number) : type(JsonType::Long), inst_long(number) {}
-JsonData::JsonData(std::string str) : type(JsonType::String), inst_long(0), inst_string(std::move(str)) {}
-JsonData::JsonData(std::string_view str) : type(JsonType::String), inst_long(0), inst_string(str) {}
-JsonData::JsonData(const char* str)
-    : type(JsonType::String), inst_long(0), inst_string(str != nullptr ? str : "") {}
+JsonData::JsonData(const std::string& str) : type(JsonType::String), inst_string(str) {}
+JsonData::JsonData(std::string&& str) : type(JsonType::String), inst_string(std::move(str)) {}
+JsonData::JsonData(std::string_view str) : type(JsonType::String), inst_string(str) {}
+JsonData::JsonData(const char* str) : type(JsonType::String), inst_string(str != nullptr ? str : "") {}
 
-JsonData::JsonData(const JsonData& other) : type(other.type), inst_long(0), inst_string(other.inst_string) {
-    switch (type) {
-        case JsonType::Boolean:
-            inst_boolean = other.inst_boolean;
-            break;
-        case JsonType::Double:
-            inst_double = other.inst_double;
-            break;
-        case JsonType::Int:
-            inst_int = other.inst_int;
-            break;
-        case JsonType::Long:
-            inst_long = other.inst_long;
-            break;
-        default:
-            break;
-    }
-    if (other.inst_array) {
-        inst_array = std::make_unique<ArrayStore>();
-        inst_array->owner = this;
-        inst_array->items = other.inst_array->items;
-        inst_array->Stamp(0);
-    }
-    if (other.inst_object) {
-        inst_object = std::make_unique<ObjectStore>();
-        inst_object->owner = this;
-        inst_object->object_list = other.inst_object->object_list;
-        inst_object->Stamp(0);
-    }
+JsonData::JsonData(const JsonData& other) : inst_long(0) { CopyValue(other); }
+
+JsonData::JsonData(JsonData&& other) noexcept : inst_long(0) {
+    MoveValue(*this, other);
+    other.Touch();
 }
-
-JsonData::JsonData(JsonData&& other) noexcept : inst_long(0) { TakeFrom(other); }
 
 JsonData& JsonData::operator=(const JsonData& other) {
     JsonData copy(other);
-    TakeFrom(copy);
+    DestroyValue();
+    MoveValue(*this, copy);
     Touch();
     return *this;
 }
 
 JsonData& JsonData::operator=(JsonData&& other) {
     if (&other == this) return *this;
-    if (IsInside(other)) {
-        // Moving a value into its own descendant would make it contain itself: copy, and
-        // leave other as it is (clearing it would destroy this value).
-        JsonData copy(other);
-        TakeFrom(copy);
-    } else {
-        TakeFrom(other);
-    }
+    // Take other's value out first: other may live inside the value replaced here. A value
+    // moved into its own descendant would come to contain itself: it is copied instead, and
+    // other is left as it is (clearing it would destroy this value).
+    JsonData held = IsInside(other) ? JsonData(other) : JsonData(std::move(other));
+    DestroyValue();
+    MoveValue(*this, held);
     Touch();
     return *this;
 }
 
-JsonData::~JsonData() = default;
+JsonData::~JsonData() { DestroyValue(); }
 
-// Takes other's value (other becomes None, and the containers above it drop their cached
-// text). Keeps this value's place in its container.
-void JsonData::TakeFrom(JsonData& other) {
-    const JsonType newType = other.type;
-    switch (newType) {
+void JsonData::DestroyValue() noexcept {
+    switch (type) {
+        case JsonType::String:
+            inst_string.~basic_string();
+            break;
+        case JsonType::Array:
+            inst_array.~unique_ptr();
+            break;
+        case JsonType::Object:
+            inst_object.~unique_ptr();
+            break;
+        default:
+            break;
+    }
+    type = JsonType::None;
+    inst_long = 0;
+}
+
+// this holds no value.
+void JsonData::CopyValue(const JsonData& other) {
+    switch (other.type) {
+        case JsonType::String:
+            new (&inst_string) std::string(other.inst_string);
+            break;
+        case JsonType::Array: {
+            auto store = std::make_unique<ArrayStore>();  // filled first: a failed copy leaves nothing behind
+            store->items = other.inst_array->items;
+            store->owner = this;
+            store->Stamp(0);
+            new (&inst_array) std::unique_ptr<ArrayStore>(std::move(store));
+            break;
+        }
+        case JsonType::Object: {
+            auto store = std::make_unique<ObjectStore>();
+            store->object_list = other.inst_object->object_list;
+            store->owner = this;
+            store->Stamp(0);
+            new (&inst_object) std::unique_ptr<ObjectStore>(std::move(store));
+            break;
+        }
         case JsonType::Boolean:
             inst_boolean = other.inst_boolean;
             break;
@@ -207,25 +216,48 @@ void JsonData::TakeFrom(JsonData& other) {
         case JsonType::Long:
             inst_long = other.inst_long;
             break;
-        default:
-            inst_long = 0;
+        case JsonType::None:
             break;
     }
-    std::string str = std::move(other.inst_string);
-    std::unique_ptr<ArrayStore> array = std::move(other.inst_array);
-    std::unique_ptr<ObjectStore> object = std::move(other.inst_object);
-    other.type = JsonType::None;
-    other.inst_string.clear();
-    other.inst_long = 0;
-    other.Touch();
-    // other may live inside the containers replaced here: it is not used past this point.
-    type = newType;
-    inst_string = std::move(str);
-    inst_array = std::move(array);
-    inst_object = std::move(object);
-    if (inst_array) inst_array->owner = this;
-    if (inst_object) inst_object->owner = this;
-    json.reset();
+    type = other.type;
+}
+
+// Moves from's value into to (which holds none) and leaves from None. The containers above
+// from are not told; callers do that.
+void JsonData::MoveValue(JsonData& to, JsonData& from) noexcept {
+    switch (from.type) {
+        case JsonType::String:
+            new (&to.inst_string) std::string(std::move(from.inst_string));
+            from.inst_string.~basic_string();
+            break;
+        case JsonType::Array:
+            new (&to.inst_array) std::unique_ptr<ArrayStore>(std::move(from.inst_array));
+            from.inst_array.~unique_ptr();
+            to.inst_array->owner = &to;
+            break;
+        case JsonType::Object:
+            new (&to.inst_object) std::unique_ptr<ObjectStore>(std::move(from.inst_object));
+            from.inst_object.~unique_ptr();
+            to.inst_object->owner = &to;
+            break;
+        case JsonType::Boolean:
+            to.inst_boolean = from.inst_boolean;
+            break;
+        case JsonType::Double:
+            to.inst_double = from.inst_double;
+            break;
+        case JsonType::Int:
+            to.inst_int = from.inst_int;
+            break;
+        case JsonType::Long:
+            to.inst_long = from.inst_long;
+            break;
+        case JsonType::None:
+            break;
+    }
+    to.type = from.type;
+    from.type = JsonType::None;
+    from.inst_long = 0;
 }
 
 bool JsonData::IsInside(const JsonData& other) const {
@@ -235,30 +267,36 @@ bool JsonData::IsInside(const JsonData& other) const {
     return false;
 }
 
-void JsonData::Touch() {
-    json.reset();
-    for (Store* s = parent_; s != nullptr; s = s->owner->parent_) s->owner->json.reset();
+JsonData::Store* JsonData::OwnStore() const {
+    if (type == JsonType::Array) return inst_array.get();
+    if (type == JsonType::Object) return inst_object.get();
+    return nullptr;
 }
 
-void JsonData::ResetStorage() {
-    inst_long = 0;
-    inst_string.clear();
-    inst_string.shrink_to_fit();
-    inst_array.reset();
-    inst_object.reset();
+void JsonData::Touch() noexcept {
+    if (Store* own = OwnStore()) own->json.reset();
+    for (Store* s = parent_; s != nullptr; s = s->owner->parent_) s->json.reset();
 }
 
 void JsonData::SetJsonType(JsonType new_type) {
     if (new_type == type) return;
-    ResetStorage();
-    type = new_type;
-    if (type == JsonType::Array) {
-        inst_array = std::make_unique<ArrayStore>();
-        inst_array->owner = this;
-    } else if (type == JsonType::Object) {
-        inst_object = std::make_unique<ObjectStore>();
-        inst_object->owner = this;
+    DestroyValue();
+    switch (new_type) {
+        case JsonType::String:
+            new (&inst_string) std::string();
+            break;
+        case JsonType::Array:
+            new (&inst_array) std::unique_ptr<ArrayStore>(std::make_unique<ArrayStore>());
+            inst_array->owner = this;
+            break;
+        case JsonType::Object:
+            new (&inst_object) std::unique_ptr<ObjectStore>(std::make_unique<ObjectStore>());
+            inst_object->owner = this;
+            break;
+        default:
+            break;  // zero, 0.0 or false
     }
+    type = new_type;
     Touch();
 }
 
@@ -482,12 +520,13 @@ bool JsonData::Equals(const JsonData& x) const {
 }
 
 std::string JsonData::ToJson() const {
-    if (!json) {
-        JsonWriter writer;
-        ToJson(writer);
-        json = std::make_unique<std::string>(writer.ToString());
-    }
-    return *json;
+    Store* own = OwnStore();
+    if (own != nullptr && own->json) return *own->json;
+    JsonWriter writer;
+    ToJson(writer);
+    std::string text = writer.ToString();
+    if (own != nullptr) own->json = std::make_unique<std::string>(text);
+    return text;
 }
 
 void JsonData::ToJson(JsonWriter& writer) const {
@@ -553,53 +592,57 @@ std::string JsonData::ToString() const {
     return "Uninitialized JsonData";
 }
 
+void JsonData::Expect(JsonType kind, const char* message) const {
+    if (type != kind) throw JsonInvalidCast(message);
+}
+
 JsonData::operator bool() const {
-    if (type != JsonType::Boolean) throw JsonInvalidCast("Instance of JsonData doesn't hold a boolean");
+    Expect(JsonType::Boolean, "Instance of JsonData doesn't hold a boolean");
     return inst_boolean;
 }
 
 JsonData::operator double() const {
-    if (type != JsonType::Double) throw JsonInvalidCast("Instance of JsonData doesn't hold a double");
+    Expect(JsonType::Double, "Instance of JsonData doesn't hold a double");
     return inst_double;
 }
 
 JsonData::operator int32_t() const {
-    if (type != JsonType::Int) throw JsonInvalidCast("Instance of JsonData doesn't hold an int");
+    Expect(JsonType::Int, "Instance of JsonData doesn't hold an int");
     return inst_int;
 }
 
 JsonData::operator int64_t() const {
-    if (type != JsonType::Long) throw JsonInvalidCast("Instance of JsonData doesn't hold a long");
+    Expect(JsonType::Long, "Instance of JsonData doesn't hold a long");
     return inst_long;
 }
 
 JsonData::operator std::string() const {
-    if (type != JsonType::String) throw JsonInvalidCast("Instance of JsonData doesn't hold a string");
+    Expect(JsonType::String, "Instance of JsonData doesn't hold a string");
     return inst_string;
 }
 
 bool JsonData::GetBoolean() const {
-    if (type != JsonType::Boolean) throw JsonInvalidCast("JsonData instance doesn't hold a boolean");
+    Expect(JsonType::Boolean, "JsonData instance doesn't hold a boolean");
     return inst_boolean;
 }
 
 double JsonData::GetDouble() const {
-    if (type != JsonType::Double) throw JsonInvalidCast("JsonData instance doesn't hold a double");
+    Expect(JsonType::Double, "JsonData instance doesn't hold a double");
     return inst_double;
 }
 
 int32_t JsonData::GetInt() const {
-    if (type != JsonType::Int) throw JsonInvalidCast("JsonData instance doesn't hold an int");
+    Expect(JsonType::Int, "JsonData instance doesn't hold an int");
     return inst_int;
 }
 
 int64_t JsonData::GetLong() const {
-    if (type != JsonType::Long) throw JsonInvalidCast("JsonData instance doesn't hold a long");
+    Expect(JsonType::Long, "JsonData instance doesn't hold a long");
     return inst_long;
 }
 
 const std::string& JsonData::GetString() const {
-    if (type != JsonType::String) throw JsonInvalidCast("JsonData instance doesn't hold a string");
+    Expect(JsonType::String, "JsonData instance doesn't hold a string");
     return inst_string;
 }
 

@@ -6,7 +6,8 @@
 // JsonData is a value: copying copies the whole tree, and a tree owns its elements.
 // References returned by the indexers stay valid until their container is changed in
 // shape (an element added, inserted or removed). Texts are UTF-8 (WTF-8 where a lone
-// surrogate was read).
+// surrogate was read). One thread at a time, const use included: lookups by name build an
+// index and ToJson() caches its text.
 //
 // Sections: construction and kind; containers (indexers, list and ordered-dictionary
 // operations); equality, text and conversions; reading from a JsonReader.
@@ -33,7 +34,8 @@ public:
     JsonData(double number);
     JsonData(int32_t number);
     JsonData(int64_t number);
-    JsonData(std::string str);
+    JsonData(const std::string& str);
+    JsonData(std::string&& str);
     JsonData(std::string_view str);
     JsonData(const char* str);  // null gives an empty text
 
@@ -107,8 +109,8 @@ public:
     // same container (the same JsonData).
     bool Equals(const JsonData& x) const;
 
-    // The JSON text (no validation, no pretty printing), cached until the next change of
-    // this value or of anything inside it. None is written as "".
+    // The JSON text (no validation, no pretty printing); an array's or object's text is
+    // cached until the next change of it or of anything inside it. None is written as "".
     std::string ToJson() const;
     // Writes into the caller's writer with its validation off for the duration.
     void ToJson(JsonWriter& writer) const;
@@ -154,10 +156,15 @@ private:
     void CheckCollection() const;
     const ObjectStore* Dictionary() const;  // null for None; the wrong kind throws
     const std::vector<JsonData>* List() const;
-    void ResetStorage();
-    void TakeFrom(JsonData& other);
+    Store* OwnStore() const;  // the container's store, or null for the other kinds
+    void Expect(JsonType kind, const char* message) const;  // JsonInvalidCast unless this kind
+
+    // The value lives in the union below, its active member chosen by type.
+    void DestroyValue() noexcept;  // back to None
+    void CopyValue(const JsonData& other);
+    static void MoveValue(JsonData& to, JsonData& from) noexcept;  // to holds no value; from ends None
     bool IsInside(const JsonData& other) const;
-    void Touch();  // drops the cached text here and in every container above
+    void Touch() noexcept;  // drops the cached text here and in every container above
     static void WriteJson(const JsonData& data, JsonWriter& writer);
 
     JsonType type = JsonType::None;
@@ -166,10 +173,11 @@ private:
         double inst_double;
         int32_t inst_int;
         int64_t inst_long;
+        std::string inst_string;
+        // Containers keep their elements (the object also its members' insertion order,
+        // object_list) and the cached text of their last conversion to JSON (json).
+        std::unique_ptr<ArrayStore> inst_array;
+        std::unique_ptr<ObjectStore> inst_object;
     };
-    std::string inst_string;
-    std::unique_ptr<ArrayStore> inst_array;
-    std::unique_ptr<ObjectStore> inst_object;  // members in insertion order (object_list) and their index
-    mutable std::unique_ptr<std::string> json;
     Store* parent_ = nullptr;  // the container holding this value, if any
 };

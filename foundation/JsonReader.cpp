@@ -235,41 +235,9 @@ void JsonReader::ReadNumber() {
 
 // The symbol is shown as it stands in the input; a string as the word "string".
 void JsonReader::InvalidToken(Lexer::Token t) const {
-    std::string symbol;
-    switch (t) {
-        case Lexer::Token::ObjectStart:
-            symbol = "{";
-            break;
-        case Lexer::Token::ObjectEnd:
-            symbol = "}";
-            break;
-        case Lexer::Token::ArrayStart:
-            symbol = "[";
-            break;
-        case Lexer::Token::ArrayEnd:
-            symbol = "]";
-            break;
-        case Lexer::Token::Comma:
-            symbol = ",";
-            break;
-        case Lexer::Token::Colon:
-            symbol = ":";
-            break;
-        case Lexer::Token::String:
-            symbol = "string";
-            break;
-        case Lexer::Token::Number:
-            symbol = std::string(lexer_.NumberText());
-            break;
-        case Lexer::Token::True:
-            symbol = "true";
-            break;
-        case Lexer::Token::False:
-            symbol = "false";
-            break;
-        case Lexer::Token::Null:
-            symbol = "null";
-            break;
-    }
+    static constexpr const char* kSymbols[] = {"{", "}", "[", "]", ",", ":", "string", "", "true", "false", "null"};
+    static_assert(static_cast<int>(Lexer::Token::Null) == 10, "one symbol per lexer token, in order");
+    const std::string symbol =
+        t == Lexer::Token::Number ? std::string(lexer_.NumberText()) : kSymbols[static_cast<int>(t)];
     throw JsonException("Invalid token '" + symbol + "' in input string");
 }

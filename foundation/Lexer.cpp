@@ -135,29 +135,17 @@ bool Lexer::NextToken() {
                 ++cur_;
                 continue;
             case '{':
-                ++cur_;
-                token_ = Token::ObjectStart;
-                return true;
+                return Single(Token::ObjectStart);
             case '}':
-                ++cur_;
-                token_ = Token::ObjectEnd;
-                return true;
+                return Single(Token::ObjectEnd);
             case '[':
-                ++cur_;
-                token_ = Token::ArrayStart;
-                return true;
+                return Single(Token::ArrayStart);
             case ']':
-                ++cur_;
-                token_ = Token::ArrayEnd;
-                return true;
+                return Single(Token::ArrayEnd);
             case ',':
-                ++cur_;
-                token_ = Token::Comma;
-                return true;
+                return Single(Token::Comma);
             case ':':
-                ++cur_;
-                token_ = Token::Colon;
-                return true;
+                return Single(Token::Colon);
             case '"':
                 ++cur_;
                 LexString('"');

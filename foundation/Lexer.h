@@ -60,6 +60,11 @@ private:
     bool Refill();
     void CompleteTrailingSequence(size_t& size);
 
+    bool Single(Token token) {  // a one-character token
+        ++cur_;
+        token_ = token;
+        return true;
+    }
     void LexString(char quote);
     void LexEscape();
     void LexNonAscii();

@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
-#include <streambuf>
 #include <string>
 #include <vector>
 
 #include "foundation/JsonException.h"
 #include "foundation/NumberFormat.h"
+#include "fixtures/ChunkedStreamBuf.h"
 
 namespace {
 
@@ -294,30 +294,6 @@ TEST(JsonReaderTest, ValueCanBeMovedOut) {
     EXPECT_EQ(r.Token(), JsonToken::ArrayEnd);
 }
 
-// A stream that hands out its text a few bytes at a time and never says how much it has
-// ready, so that tokens, escapes and UTF-8 sequences are split across reads.
-class TrickleBuf : public std::streambuf {
-public:
-    TrickleBuf(std::string text, size_t step) : text_(std::move(text)), step_(step) {}
-
-protected:
-    int_type underflow() override {
-        if (pos_ >= text_.size()) return traits_type::eof();
-        const size_t n = std::min(step_, text_.size() - pos_);
-        chunk_.assign(text_, pos_, n);
-        pos_ += n;
-        setg(chunk_.data(), chunk_.data(), chunk_.data() + n);
-        return traits_type::to_int_type(chunk_[0]);
-    }
-    std::streamsize showmanyc() override { return 0; }
-
-private:
-    std::string text_;
-    size_t step_;
-    size_t pos_ = 0;
-    std::string chunk_;
-};
-
 TEST(JsonReaderTest, StreamSourceReadsLikeTextInAnyChunking) {
     std::string text = "{'k\xC3\xA9y': [12345678901, -0.5e-3, true, null, \"\\uD83D\\uDE00 \xE4\xB8\xAD\xF0\x9F\x98\x80\"],";
     text += " /* comment */ \"a\": \"\xFFz\", // line\n \"n\": 2147483648 } [9223372036854775808]";
@@ -331,7 +307,7 @@ TEST(JsonReaderTest, StreamSourceReadsLikeTextInAnyChunking) {
     for (const std::string& t : {text, big, bad, std::string("[1"), std::string("[\"ab")}) {
         const std::string expected = ReadAll(t);
         for (size_t step : {1, 2, 3, 5, 7, 4096}) {
-            TrickleBuf buf(t, step);
+            ChunkedStreamBuf buf(t, step);
             std::istream in(&buf);
             JsonReader r(in);
             EXPECT_EQ(ReadAll(r), expected) << "step " << step;

@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <istream>
-#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -16,29 +15,9 @@
 #include "foundation/JsonException.h"
 #include "foundation/JsonReader.h"
 #include "foundation/JsonWriter.h"
+#include "fixtures/ChunkedStreamBuf.h"
 
 namespace {
-
-class ChunkBuf : public std::streambuf {
-public:
-    ChunkBuf(const std::string& text, size_t step) : text_(text), step_(step) {}
-
-protected:
-    int_type underflow() override {
-        if (pos_ >= text_.size()) return traits_type::eof();
-        const size_t n = std::min(step_, text_.size() - pos_);
-        chunk_.assign(text_, pos_, n);
-        pos_ += n;
-        setg(chunk_.data(), chunk_.data(), chunk_.data() + n);
-        return traits_type::to_int_type(chunk_[0]);
-    }
-
-private:
-    const std::string& text_;
-    size_t step_;
-    size_t pos_ = 0;
-    std::string chunk_;
-};
 
 void Check(bool ok) {
     if (!ok) std::abort();
@@ -99,7 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fromText.AllowSingleQuotedStrings = singleQuotes;
     const std::string expected = Trace(fromText);
 
-    ChunkBuf buf(text, 1 + ((flags >> 2) & 7));
+    ChunkedStreamBuf buf(text, 1 + ((flags >> 2) & 7));
     std::istream in(&buf);
     JsonReader fromStream(in);
     fromStream.AllowComments = comments;
