@@ -1,4 +1,4 @@
-#include "foundation/TextCodec.h"
+#include "platform/core/TextCodec.h"
 
 namespace text {
 namespace {

@@ -1,6 +1,6 @@
 #include "platform/ui/RichTextLabel.h"
 
-#include "foundation/TextCodec.h"
+#include "platform/core/TextCodec.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #include "platform/ui/TextBase.h"
 
-#include "foundation/TextCodec.h"
+#include "platform/core/TextCodec.h"
 #include "platform/ui/UiRect.h"
 
 namespace engine {
