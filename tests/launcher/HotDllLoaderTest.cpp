@@ -221,6 +221,24 @@ TEST_F(HotDllLoaderTest, NoConnectionOffersARetry) {
     EXPECT_EQ(LaunchLines(), 1u) << State().message;
 }
 
+TEST_F(HotDllLoaderTest, AnErrorRaisedByLaunchIsLoggedAndNeverRetried) {
+    const std::string module = ScrambledModule(FileBytes(SHELL_TEST_MODULE_LAUNCH_THROWS));
+    ServeSigned(ModuleArchive(module), module);
+    StartChain(HotLoadMode::HybridLoadFromRemote);
+    ASSERT_TRUE(RunUntil([&] { return log.Contains("throwing module: Launch") || State().boxShown; }));
+    RunFrames(16);  // a retry would have come by now
+
+    std::size_t calls = 0;
+    for (const auto& line : log.Lines()) calls += line.text == "throwing module: Launch";
+    EXPECT_EQ(calls, 1u);
+    const auto exceptions = log.OfKind(engine::LogKind::Exception);
+    ASSERT_EQ(exceptions.size(), 1u);
+    EXPECT_NE(exceptions[0].text.find("the game failed to start"), std::string::npos) << exceptions[0].text;
+    EXPECT_FALSE(State().boxShown);
+    EXPECT_TRUE(fs::is_regular_file(ModuleFile())) << "the module itself was sound: it stays";
+    EXPECT_EQ(Requests(), (Names{"/Android/1.0.3/Self/AppInfo.html?S", "/Android/1.0.3/Self/Dll/l.bytes?S"}));
+}
+
 class DllKeyProbe : public LoaderBase {
 public:
     using LoaderBase::GetDllEnKey;
