@@ -1,9 +1,10 @@
 #pragma once
 // Base utilities of the shell offered to the gameplay module: tolerant look-ups in a
-// settings hash table (defaults, failures logged), a resource loader by folder and name, and
-// the keyless scramblers (a byte substitution and the gameplay-module unscrambler).
+// settings hash table (defaults, failures logged), a resource loader by folder and name, a
+// generic deep copy, and the keyless scramblers (a byte substitution and the gameplay-module
+// unscrambler).
 //
-// Sections: look-ups; resources; scramblers.
+// Sections: look-ups; resources; deep copy; scramblers.
 
 #include <cstdint>
 #include <optional>
@@ -49,6 +50,11 @@ class TUtilityBase {
     // (Object kind, in the current world); null when there is none.
     static engine::Value LoadResourceFile(std::string_view folderDir, std::string_view fileName);
 
+    // ---- Deep copy (foundation/DeepCopy.h): a copy that shares nothing mutable with obj,
+    // made through the type registry; any failure fails the whole copy.
+    template <class T>
+    static T DeepCopy(const T& obj);
+
     // ---- Scramblers: in place, returning the argument itself. Obfuscation only, not
     // security; nothing that decides whether code runs may rely on them.
 
@@ -60,3 +66,5 @@ class TUtilityBase {
     // XOR that depends on its index and the length, so a second call restores the input.
     static std::span<uint8_t> EncryptDll(std::span<uint8_t> data);
 };
+
+#include "foundation/DeepCopy.h"  // the definition of DeepCopy

@@ -1,6 +1,20 @@
 #include "platform/core/TypeRegistry.h"
 
+#include <mutex>
+#include <shared_mutex>
+
 namespace engine {
+
+namespace {
+
+// One lock for the tables of every registry: built-in descriptions are adopted lazily, from
+// whichever thread maps a type first.
+std::shared_mutex& TablesLock() {
+    static std::shared_mutex lock;
+    return lock;
+}
+
+}  // namespace
 
 std::string_view TypeInfo::SimpleName() const {
     const std::size_t dot = fullName.rfind('.');
@@ -32,8 +46,37 @@ TypeInfo& TypeInfo::AddStaticMethod(std::string name, StaticMethod fn) {
     return *this;
 }
 
+TypeInfo& TypeInfo::AddMember(MemberInfo member) {
+    for (MemberInfo& m : members) {
+        if (m.name == member.name) {
+            m = std::move(member);
+            return *this;
+        }
+    }
+    members.push_back(std::move(member));
+    return *this;
+}
+
+TypeInfo& TypeInfo::AddConversionFrom(Conversion conversion) {
+    for (Conversion& c : conversionsFrom) {
+        if (c.plain == conversion.plain) {
+            c = conversion;
+            return *this;
+        }
+    }
+    conversionsFrom.push_back(conversion);
+    return *this;
+}
+
+TypeRegistry& TypeRegistry::Global() {
+    static TypeRegistry* global = new TypeRegistry();  // lives as long as the process
+    return *global;
+}
+
 TypeInfo& TypeRegistry::Register(std::string fullName, TypeKind kind) {
-    if (TypeInfo* existing = Find(fullName)) return *existing;
+    std::unique_lock lock(TablesLock());
+    for (const auto& t : types_)
+        if (t->fullName == fullName) return *t;
     auto info = std::make_unique<TypeInfo>();
     info->fullName = std::move(fullName);
     info->kind = kind;
@@ -42,22 +85,55 @@ TypeInfo& TypeRegistry::Register(std::string fullName, TypeKind kind) {
 }
 
 const TypeInfo* TypeRegistry::Find(std::string_view fullName) const {
+    std::shared_lock lock(TablesLock());
     for (const auto& t : types_)
         if (t->fullName == fullName) return t.get();
     return nullptr;
 }
 
 TypeInfo* TypeRegistry::Find(std::string_view fullName) {
-    for (const auto& t : types_)
-        if (t->fullName == fullName) return t.get();
-    return nullptr;
+    return const_cast<TypeInfo*>(std::as_const(*this).Find(fullName));
+}
+
+const TypeInfo* TypeRegistry::Find(std::type_index type) const {
+    std::shared_lock lock(TablesLock());
+    const auto it = byType_.find(type);
+    return it == byType_.end() ? nullptr : it->second;
+}
+
+TypeInfo* TypeRegistry::Find(std::type_index type) {
+    return const_cast<TypeInfo*>(std::as_const(*this).Find(type));
+}
+
+TypeInfo& TypeRegistry::Adopt(std::unique_ptr<TypeInfo> info) {
+    std::unique_lock lock(TablesLock());
+    const auto [it, added] = byType_.try_emplace(info->cppType, info.get());
+    if (added) types_.push_back(std::move(info));
+    return *it->second;
+}
+
+TypeInfo& TypeRegistry::AdoptNamed(std::unique_ptr<TypeInfo> info, std::string fullName, TypeKind kind) {
+    std::unique_lock lock(TablesLock());
+    const auto [it, added] = byType_.try_emplace(info->cppType, info.get());
+    if (added) types_.push_back(std::move(info));
+    TypeInfo& kept = *it->second;
+    kept.fullName = std::move(fullName);
+    kept.kind = kind;
+    kept.described = true;
+    return kept;
 }
 
 std::vector<const TypeInfo*> TypeRegistry::Types() const {
+    std::shared_lock lock(TablesLock());
     std::vector<const TypeInfo*> out;
     out.reserve(types_.size());
     for (const auto& t : types_) out.push_back(t.get());
     return out;
+}
+
+std::size_t TypeRegistry::Size() const {
+    std::shared_lock lock(TablesLock());
+    return types_.size();
 }
 
 }  // namespace engine
