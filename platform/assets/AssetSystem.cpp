@@ -1,6 +1,5 @@
 #include "platform/assets/AssetSystem.h"
 
-#include <openssl/evp.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -10,6 +9,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "platform/core/Crypto.h"
 #include "platform/core/WorldService.h"
 #include "platform/io/AppFacts.h"
 #include "platform/io/EngineLog.h"
@@ -21,19 +21,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Sha256Hex(std::string_view bytes) {
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    if (EVP_Digest(bytes.data(), bytes.size(), digest, &length, EVP_sha256(), nullptr) != 1)
-        throw std::runtime_error("SHA-256 failed");
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::string hex;
-    for (unsigned int i = 0; i < length; ++i) {
-        hex += kHex[digest[i] >> 4];
-        hex += kHex[digest[i] & 15];
-    }
-    return hex;
-}
+std::string Sha256Hex(std::string_view bytes) { return crypto::ToHexLower(crypto::Sha256(bytes)); }
 
 std::optional<std::string> ReadFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);

@@ -1,9 +1,9 @@
+#include "platform/core/Crypto.h"
 #include "platform/modules/ModuleRuntime.h"
 
 #include <dlfcn.h>
 #include <elf.h>
 #include <link.h>
-#include <openssl/evp.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -63,18 +63,8 @@ ShellModuleEntryFn OwnEntry(void* library) {
 }
 
 std::string Sha256Hex(std::span<const std::uint8_t> bytes) {
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    if (EVP_Digest(bytes.data(), bytes.size(), digest, &length, EVP_sha256(), nullptr) != 1)
-        throw ModuleError("cannot compute the SHA-256 of the metadata");
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::string out;
-    out.reserve(length * 2);
-    for (unsigned int i = 0; i < length; ++i) {
-        out += kHex[digest[i] >> 4];
-        out += kHex[digest[i] & 0xF];
-    }
-    return out;
+    return crypto::ToHexLower(
+        crypto::Sha256(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())));
 }
 
 ModuleRuntime*& TheRuntime() {

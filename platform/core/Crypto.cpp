@@ -1,4 +1,4 @@
-#include "foundation/Crypto.h"
+#include "platform/core/Crypto.h"
 
 #include <openssl/evp.h>
 #include <openssl/rand.h>
