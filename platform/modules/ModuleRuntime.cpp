@@ -1,4 +1,3 @@
-#include "platform/core/Crypto.h"
 #include "platform/modules/ModuleRuntime.h"
 
 #include <dlfcn.h>
@@ -10,6 +9,8 @@
 #include <cerrno>
 #include <cstring>
 #include <exception>
+
+#include "platform/core/Crypto.h"
 
 namespace engine {
 
