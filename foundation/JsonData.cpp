@@ -12,83 +12,92 @@
 #include "foundation/JsonWriter.h"
 #include "foundation/NumberFormat.h"
 
-// ---- Storage. Elements point at the store holding them and the store at its owner, so a
-// change deep inside a tree can drop the cached text of every container above it, and
-// moving a container only updates its stores' owner.
+// ---- Storage. Every element points at the array or object holding it, so that a change
+// deep inside a tree drops the cached text of each container above it; moving a container
+// re-points its own elements (vectors move their buffers, so elements seldom move).
 
-struct JsonData::Store {
-    JsonData* owner = nullptr;
-    mutable std::unique_ptr<std::string> json;  // text of the last ToJson(), dropped on any change
-};
-
-struct JsonData::ArrayStore : Store {
-    std::vector<JsonData> items;
-
-    void Stamp(size_t from) {
-        for (size_t i = from; i < items.size(); ++i) items[i].parent_ = this;
-    }
-    // After a push_back: every element when the buffer moved, else the new one.
-    void StampAfterPush(const JsonData* oldData) { Stamp(items.data() == oldData ? items.size() - 1 : 0); }
-};
-
-struct JsonData::ObjectStore : Store {
-    std::vector<Member> object_list;
-
+struct JsonData::ObjectExtras {
     // Open-addressing index of positions (position + 1, 0 = empty), built once the object
     // is larger than a linear scan is worth, and dropped when positions shift.
-    mutable std::vector<uint32_t> slots;
-    static constexpr size_t kLinearLimit = 16;
+    std::vector<uint32_t> slots;
+    std::unique_ptr<std::string> json;  // text of the last ToJson(), dropped on any change
+};
 
-    void Stamp(size_t from) {
-        for (size_t i = from; i < object_list.size(); ++i) object_list[i].second.parent_ = this;
-    }
+namespace {
 
-    static size_t Hash(std::string_view name) { return std::hash<std::string_view>{}(name); }
+constexpr size_t kLinearLimit = 16;
 
-    void Insert(uint32_t position) const {
-        const size_t mask = slots.size() - 1;
-        size_t i = Hash(object_list[position].first) & mask;
-        while (slots[i] != 0) i = (i + 1) & mask;
-        slots[i] = position + 1;
-    }
+size_t HashName(std::string_view name) { return std::hash<std::string_view>{}(name); }
 
-    void Reindex() const {
-        size_t capacity = 16;
-        while (capacity < object_list.size() * 2) capacity *= 2;
-        slots.assign(capacity, 0);
-        for (uint32_t p = 0; p < object_list.size(); ++p) Insert(p);
-    }
+void IndexInsert(std::vector<uint32_t>& slots, const std::vector<JsonData::Member>& members, uint32_t position) {
+    const size_t mask = slots.size() - 1;
+    size_t i = HashName(members[position].first) & mask;
+    while (slots[i] != 0) i = (i + 1) & mask;
+    slots[i] = position + 1;
+}
 
-    int Find(std::string_view name) const {
-        if (object_list.size() <= kLinearLimit) {
-            for (size_t i = 0; i < object_list.size(); ++i) {
-                if (object_list[i].first == name) return static_cast<int>(i);
-            }
-            return -1;
-        }
-        if (slots.empty()) Reindex();
-        const size_t mask = slots.size() - 1;
-        for (size_t i = Hash(name) & mask; slots[i] != 0; i = (i + 1) & mask) {
-            const uint32_t p = slots[i] - 1;
-            if (object_list[p].first == name) return static_cast<int>(p);
+void Reindex(std::vector<uint32_t>& slots, const std::vector<JsonData::Member>& members) {
+    size_t capacity = 16;
+    while (capacity < members.size() * 2) capacity *= 2;
+    slots.assign(capacity, 0);
+    for (uint32_t p = 0; p < members.size(); ++p) IndexInsert(slots, members, p);
+}
+
+}  // namespace
+
+JsonData::ObjectValue::ObjectValue() = default;
+JsonData::ObjectValue::ObjectValue(ObjectValue&&) noexcept = default;
+JsonData::ObjectValue::~ObjectValue() = default;
+
+int JsonData::ObjectValue::Find(std::string_view name) const {
+    if (object_list.size() <= kLinearLimit) {
+        for (size_t i = 0; i < object_list.size(); ++i) {
+            if (object_list[i].first == name) return static_cast<int>(i);
         }
         return -1;
     }
-
-    template <class... Args>
-    void Append(std::string&& name, Args&&... args) {
-        const Member* oldData = object_list.data();
-        object_list.emplace_back(std::piecewise_construct, std::forward_as_tuple(std::move(name)),
-                                 std::forward_as_tuple(std::forward<Args>(args)...));
-        Stamp(object_list.data() == oldData ? object_list.size() - 1 : 0);
-        if (slots.empty()) return;
-        if (object_list.size() * 2 > slots.size()) {
-            Reindex();
-        } else {
-            Insert(static_cast<uint32_t>(object_list.size() - 1));
-        }
+    if (!extras) extras = std::make_unique<ObjectExtras>();
+    std::vector<uint32_t>& slots = extras->slots;
+    if (slots.empty()) Reindex(slots, object_list);
+    const size_t mask = slots.size() - 1;
+    for (size_t i = HashName(name) & mask; slots[i] != 0; i = (i + 1) & mask) {
+        const uint32_t p = slots[i] - 1;
+        if (object_list[p].first == name) return static_cast<int>(p);
     }
-};
+    return -1;
+}
+
+template <class... Args>
+void JsonData::ObjectValue::Append(JsonData* owner, std::string&& name, Args&&... args) {
+    const Member* oldData = object_list.data();
+    object_list.emplace_back(std::piecewise_construct, std::forward_as_tuple(std::move(name)),
+                             std::forward_as_tuple(std::forward<Args>(args)...));
+    owner->Adopt(object_list.data() == oldData ? object_list.size() - 1 : 0);
+    if (!extras || extras->slots.empty()) return;
+    if (object_list.size() * 2 > extras->slots.size()) {
+        Reindex(extras->slots, object_list);
+    } else {
+        IndexInsert(extras->slots, object_list, static_cast<uint32_t>(object_list.size() - 1));
+    }
+}
+
+void JsonData::ObjectValue::PositionsChanged() {
+    if (extras) extras->slots.clear();
+}
+
+void JsonData::ObjectValue::DropText() const noexcept {
+    if (extras) extras->json.reset();
+}
+
+void JsonData::Adopt(size_t from) {
+    if (type == JsonType::Array) {
+        std::vector<JsonData>& items = inst_array.items;
+        for (size_t i = from; i < items.size(); ++i) items[i].parent_ = this;
+    } else if (type == JsonType::Object) {
+        std::vector<Member>& members = inst_object.object_list;
+        for (size_t i = from; i < members.size(); ++i) members[i].second.parent_ = this;
+    }
+}
 
 namespace {
 
@@ -170,10 +179,10 @@ void JsonData::DestroyValue() noexcept {
             inst_string.~basic_string();
             break;
         case JsonType::Array:
-            inst_array.~unique_ptr();
+            inst_array.~ArrayValue();
             break;
         case JsonType::Object:
-            inst_object.~unique_ptr();
+            inst_object.~ObjectValue();
             break;
         default:
             break;
@@ -182,26 +191,22 @@ void JsonData::DestroyValue() noexcept {
     inst_long = 0;
 }
 
-// this holds no value.
+// this holds no value. The elements are copied before anything is set, so a failed copy
+// leaves this None.
 void JsonData::CopyValue(const JsonData& other) {
     switch (other.type) {
         case JsonType::String:
             new (&inst_string) std::string(other.inst_string);
             break;
         case JsonType::Array: {
-            auto store = std::make_unique<ArrayStore>();  // filled first: a failed copy leaves nothing behind
-            store->items = other.inst_array->items;
-            store->owner = this;
-            store->Stamp(0);
-            new (&inst_array) std::unique_ptr<ArrayStore>(std::move(store));
+            std::vector<JsonData> items = other.inst_array.items;
+            new (&inst_array) ArrayValue{std::move(items), nullptr};
             break;
         }
         case JsonType::Object: {
-            auto store = std::make_unique<ObjectStore>();
-            store->object_list = other.inst_object->object_list;
-            store->owner = this;
-            store->Stamp(0);
-            new (&inst_object) std::unique_ptr<ObjectStore>(std::move(store));
+            std::vector<Member> members = other.inst_object.object_list;
+            new (&inst_object) ObjectValue();
+            inst_object.object_list = std::move(members);
             break;
         }
         case JsonType::Boolean:
@@ -220,6 +225,7 @@ void JsonData::CopyValue(const JsonData& other) {
             break;
     }
     type = other.type;
+    Adopt();
 }
 
 // Moves from's value into to (which holds none) and leaves from None. The containers above
@@ -231,14 +237,12 @@ void JsonData::MoveValue(JsonData& to, JsonData& from) noexcept {
             from.inst_string.~basic_string();
             break;
         case JsonType::Array:
-            new (&to.inst_array) std::unique_ptr<ArrayStore>(std::move(from.inst_array));
-            from.inst_array.~unique_ptr();
-            to.inst_array->owner = &to;
+            new (&to.inst_array) ArrayValue(std::move(from.inst_array));
+            from.inst_array.~ArrayValue();
             break;
         case JsonType::Object:
-            new (&to.inst_object) std::unique_ptr<ObjectStore>(std::move(from.inst_object));
-            from.inst_object.~unique_ptr();
-            to.inst_object->owner = &to;
+            new (&to.inst_object) ObjectValue(std::move(from.inst_object));
+            from.inst_object.~ObjectValue();
             break;
         case JsonType::Boolean:
             to.inst_boolean = from.inst_boolean;
@@ -258,24 +262,24 @@ void JsonData::MoveValue(JsonData& to, JsonData& from) noexcept {
     to.type = from.type;
     from.type = JsonType::None;
     from.inst_long = 0;
+    to.Adopt();
 }
 
 bool JsonData::IsInside(const JsonData& other) const {
-    for (const Store* s = parent_; s != nullptr; s = s->owner->parent_) {
-        if (s->owner == &other) return true;
+    for (const JsonData* p = parent_; p != nullptr; p = p->parent_) {
+        if (p == &other) return true;
     }
     return false;
 }
 
-JsonData::Store* JsonData::OwnStore() const {
-    if (type == JsonType::Array) return inst_array.get();
-    if (type == JsonType::Object) return inst_object.get();
-    return nullptr;
-}
-
 void JsonData::Touch() noexcept {
-    if (Store* own = OwnStore()) own->json.reset();
-    for (Store* s = parent_; s != nullptr; s = s->owner->parent_) s->json.reset();
+    for (JsonData* p = this; p != nullptr; p = p->parent_) {
+        if (p->type == JsonType::Array) {
+            p->inst_array.json.reset();
+        } else if (p->type == JsonType::Object) {
+            p->inst_object.DropText();
+        }
+    }
 }
 
 void JsonData::SetJsonType(JsonType new_type) {
@@ -286,12 +290,10 @@ void JsonData::SetJsonType(JsonType new_type) {
             new (&inst_string) std::string();
             break;
         case JsonType::Array:
-            new (&inst_array) std::unique_ptr<ArrayStore>(std::make_unique<ArrayStore>());
-            inst_array->owner = this;
+            new (&inst_array) ArrayValue();
             break;
         case JsonType::Object:
-            new (&inst_object) std::unique_ptr<ObjectStore>(std::make_unique<ObjectStore>());
-            inst_object->owner = this;
+            new (&inst_object) ObjectValue();
             break;
         default:
             break;  // zero, 0.0 or false
@@ -303,38 +305,38 @@ void JsonData::SetJsonType(JsonType new_type) {
 // ---- Containers.
 
 std::vector<JsonData>& JsonData::EnsureList() {
-    if (type == JsonType::Array) return inst_array->items;
+    if (type == JsonType::Array) return inst_array.items;
     if (type != JsonType::None) NotAList();
     SetJsonType(JsonType::Array);
-    return inst_array->items;
+    return inst_array.items;
 }
 
-JsonData::ObjectStore& JsonData::EnsureDictionary() {
-    if (type == JsonType::Object) return *inst_object;
+JsonData::ObjectValue& JsonData::EnsureDictionary() {
+    if (type == JsonType::Object) return inst_object;
     if (type != JsonType::None) NotADictionary();
     SetJsonType(JsonType::Object);
-    return *inst_object;
+    return inst_object;
 }
 
 void JsonData::CheckCollection() const {
     if (type != JsonType::Array && type != JsonType::Object) NotInitialized();
 }
 
-const JsonData::ObjectStore* JsonData::Dictionary() const {
-    if (type == JsonType::Object) return inst_object.get();
+const JsonData::ObjectValue* JsonData::Dictionary() const {
+    if (type == JsonType::Object) return &inst_object;
     if (type != JsonType::None) NotADictionary();
     return nullptr;
 }
 
 const std::vector<JsonData>* JsonData::List() const {
-    if (type == JsonType::Array) return &inst_array->items;
+    if (type == JsonType::Array) return &inst_array.items;
     if (type != JsonType::None) NotAList();
     return nullptr;
 }
 
 int JsonData::Count() const {
     CheckCollection();
-    return static_cast<int>(type == JsonType::Array ? inst_array->items.size() : inst_object->object_list.size());
+    return static_cast<int>(type == JsonType::Array ? inst_array.items.size() : inst_object.object_list.size());
 }
 
 std::vector<std::string> JsonData::Keys() {
@@ -344,27 +346,27 @@ std::vector<std::string> JsonData::Keys() {
 
 std::vector<std::string> JsonData::Keys() const {
     std::vector<std::string> keys;
-    if (const ObjectStore* store = Dictionary()) {
-        keys.reserve(store->object_list.size());
-        for (const Member& m : store->object_list) keys.push_back(m.first);
+    if (const ObjectValue* object = Dictionary()) {
+        keys.reserve(object->object_list.size());
+        for (const Member& m : object->object_list) keys.push_back(m.first);
     }
     return keys;
 }
 
 JsonData& JsonData::operator[](std::string_view prop_name) {
-    ObjectStore& store = EnsureDictionary();
-    const int found = store.Find(prop_name);
-    if (found >= 0) return store.object_list[static_cast<size_t>(found)].second;
-    store.Append(std::string(prop_name));
+    ObjectValue& object = EnsureDictionary();
+    const int found = object.Find(prop_name);
+    if (found >= 0) return object.object_list[static_cast<size_t>(found)].second;
+    object.Append(this, std::string(prop_name));
     Touch();
-    return store.object_list.back().second;
+    return object.object_list.back().second;
 }
 
 const JsonData& JsonData::operator[](std::string_view prop_name) const {
-    const ObjectStore* store = Dictionary();
-    const int found = store != nullptr ? store->Find(prop_name) : -1;
+    const ObjectValue* object = Dictionary();
+    const int found = object != nullptr ? object->Find(prop_name) : -1;
     if (found < 0) throw std::out_of_range("The member '" + std::string(prop_name) + "' is not present");
-    return store->object_list[static_cast<size_t>(found)].second;
+    return object->object_list[static_cast<size_t>(found)].second;
 }
 
 JsonData& JsonData::operator[](int index) {
@@ -375,24 +377,23 @@ const JsonData& JsonData::operator[](int index) const {
     CheckCollection();
     if (index < 0 || index >= Count()) OutOfRange();
     const auto i = static_cast<size_t>(index);
-    return type == JsonType::Array ? inst_array->items[i] : inst_object->object_list[i].second;
+    return type == JsonType::Array ? inst_array.items[i] : inst_object.object_list[i].second;
 }
 
 int JsonData::Add(JsonData value) {
-    EnsureList();
-    ArrayStore& store = *inst_array;
-    const JsonData* oldData = store.items.data();
-    store.items.push_back(std::move(value));
-    store.StampAfterPush(oldData);
+    std::vector<JsonData>& items = EnsureList();
+    const JsonData* oldData = items.data();
+    items.push_back(std::move(value));
+    Adopt(items.data() == oldData ? items.size() - 1 : 0);
     Touch();
-    return static_cast<int>(store.items.size() - 1);
+    return static_cast<int>(items.size() - 1);
 }
 
 void JsonData::Insert(int index, JsonData value) {
     std::vector<JsonData>& items = EnsureList();
     if (index < 0 || static_cast<size_t>(index) > items.size()) OutOfRange();
     items.insert(items.begin() + index, std::move(value));
-    inst_array->Stamp(0);
+    Adopt();
     Touch();
 }
 
@@ -405,10 +406,10 @@ bool JsonData::Remove(const JsonData& value) {
 
 void JsonData::RemoveAt(int index) {
     if (type == JsonType::Object) {
-        std::vector<Member>& members = inst_object->object_list;
+        std::vector<Member>& members = inst_object.object_list;
         if (index < 0 || static_cast<size_t>(index) >= members.size()) OutOfRange();
         members.erase(members.begin() + index);
-        inst_object->slots.clear();
+        inst_object.PositionsChanged();
     } else {
         std::vector<JsonData>& items = EnsureList();
         if (index < 0 || static_cast<size_t>(index) >= items.size()) OutOfRange();
@@ -436,28 +437,28 @@ int JsonData::IndexOf(const JsonData& value) const {
 }
 
 void JsonData::Add(std::string prop_name, JsonData value) {
-    ObjectStore& store = EnsureDictionary();
-    if (store.Find(prop_name) >= 0) DuplicateKey();
-    store.Append(std::move(prop_name), std::move(value));
+    ObjectValue& object = EnsureDictionary();
+    if (object.Find(prop_name) >= 0) DuplicateKey();
+    object.Append(this, std::move(prop_name), std::move(value));
     Touch();
 }
 
 void JsonData::Insert(int index, std::string prop_name, JsonData value) {
-    ObjectStore& store = EnsureDictionary();
-    if (index < 0 || static_cast<size_t>(index) > store.object_list.size()) OutOfRange();
-    if (store.Find(prop_name) >= 0) DuplicateKey();
-    store.object_list.emplace(store.object_list.begin() + index, std::move(prop_name), std::move(value));
-    store.Stamp(0);
-    store.slots.clear();
+    ObjectValue& object = EnsureDictionary();
+    if (index < 0 || static_cast<size_t>(index) > object.object_list.size()) OutOfRange();
+    if (object.Find(prop_name) >= 0) DuplicateKey();
+    object.object_list.emplace(object.object_list.begin() + index, std::move(prop_name), std::move(value));
+    object.PositionsChanged();
+    Adopt();
     Touch();
 }
 
 bool JsonData::RemoveMember(std::string_view prop_name) {
-    ObjectStore& store = EnsureDictionary();
-    const int found = store.Find(prop_name);
+    ObjectValue& object = EnsureDictionary();
+    const int found = object.Find(prop_name);
     if (found < 0) return false;
-    store.object_list.erase(store.object_list.begin() + found);
-    store.slots.clear();
+    object.object_list.erase(object.object_list.begin() + found);
+    object.PositionsChanged();
     Touch();
     return true;
 }
@@ -468,16 +469,16 @@ bool JsonData::ContainsKey(std::string_view prop_name) {
 }
 
 bool JsonData::ContainsKey(std::string_view prop_name) const {
-    const ObjectStore* store = Dictionary();
-    return store != nullptr && store->Find(prop_name) >= 0;
+    const ObjectValue* object = Dictionary();
+    return object != nullptr && object->Find(prop_name) >= 0;
 }
 
 void JsonData::Clear() {
     if (type == JsonType::Object) {
-        inst_object->object_list.clear();
-        inst_object->slots.clear();
+        inst_object.object_list.clear();
+        inst_object.PositionsChanged();
     } else if (type == JsonType::Array) {
-        inst_array->items.clear();
+        inst_array.items.clear();
     } else {
         return;
     }
@@ -490,8 +491,8 @@ const std::vector<JsonData>& JsonData::Elements() const {
 }
 
 const std::vector<JsonData::Member>& JsonData::Members() const {
-    const ObjectStore* store = Dictionary();
-    return store != nullptr ? store->object_list : EmptyMembers();
+    const ObjectValue* object = Dictionary();
+    return object != nullptr ? object->object_list : EmptyMembers();
 }
 
 // ---- Equality, text and conversions.
@@ -520,12 +521,18 @@ bool JsonData::Equals(const JsonData& x) const {
 }
 
 std::string JsonData::ToJson() const {
-    Store* own = OwnStore();
-    if (own != nullptr && own->json) return *own->json;
+    std::unique_ptr<std::string>* cache = nullptr;  // only arrays and objects keep their text
+    if (type == JsonType::Array) {
+        cache = &inst_array.json;
+    } else if (type == JsonType::Object) {
+        if (!inst_object.extras) inst_object.extras = std::make_unique<ObjectExtras>();
+        cache = &inst_object.extras->json;
+    }
+    if (cache != nullptr && *cache) return **cache;
     JsonWriter writer;
     ToJson(writer);
     std::string text = writer.ToString();
-    if (own != nullptr) own->json = std::make_unique<std::string>(text);
+    if (cache != nullptr) *cache = std::make_unique<std::string>(text);
     return text;
 }
 
@@ -556,12 +563,12 @@ void JsonData::WriteJson(const JsonData& data, JsonWriter& writer) {
             return;
         case JsonType::Array:
             writer.WriteArrayStart();
-            for (const JsonData& item : data.inst_array->items) WriteJson(item, writer);
+            for (const JsonData& item : data.inst_array.items) WriteJson(item, writer);
             writer.WriteArrayEnd();
             return;
         case JsonType::Object:
             writer.WriteObjectStart();
-            for (const Member& m : data.inst_object->object_list) {
+            for (const Member& m : data.inst_object.object_list) {
                 writer.WritePropertyName(std::string_view(m.first));
                 WriteJson(m.second, writer);
             }
@@ -701,25 +708,30 @@ JsonData JsonData::Read(JsonReader& reader) {
     std::vector<Frame> frames;
     std::vector<size_t> lastSize;  // per depth
 
-    // Makes a value from args at its place: the result when nothing is open, else the next
-    // element of the open array or the member named by the open object's pending name.
-    auto place = [&frames](auto&&... args) -> bool {
-        if (frames.empty()) return false;
-        Frame& top = frames.back();
-        if (top.node.type == JsonType::Array) {
-            ArrayStore& store = *top.node.inst_array;
-            const JsonData* oldData = store.items.data();
-            store.items.emplace_back(std::forward<decltype(args)>(args)...);
-            store.StampAfterPush(oldData);
+    // Makes a value from args as the next element of an array, or as the member of an
+    // object named by its pending name.
+    auto placeIn = [](Frame& top, auto&&... args) {
+        JsonData& node = top.node;
+        if (node.type == JsonType::Array) {
+            std::vector<JsonData>& items = node.inst_array.items;
+            const JsonData* oldData = items.data();
+            items.emplace_back(std::forward<decltype(args)>(args)...);
+            node.Adopt(items.data() == oldData ? items.size() - 1 : 0);
         } else {
-            ObjectStore& store = *top.node.inst_object;
-            const int found = store.Find(top.name);
+            ObjectValue& object = node.inst_object;
+            const int found = object.Find(top.name);
             if (found >= 0) {
-                store.object_list[static_cast<size_t>(found)].second = JsonData(std::forward<decltype(args)>(args)...);
+                object.object_list[static_cast<size_t>(found)].second = JsonData(std::forward<decltype(args)>(args)...);
             } else {
-                store.Append(std::move(top.name), std::forward<decltype(args)>(args)...);
+                object.Append(&node, std::move(top.name), std::forward<decltype(args)>(args)...);
             }
         }
+    };
+    // The same in the innermost open container; false when nothing is open (the caller
+    // returns the value itself).
+    auto place = [&frames, &placeIn](auto&&... args) -> bool {
+        if (frames.empty()) return false;
+        placeIn(frames.back(), std::forward<decltype(args)>(args)...);
         return true;
     };
 
@@ -736,9 +748,9 @@ JsonData JsonData::Read(JsonReader& reader) {
                 node.SetJsonType(array ? JsonType::Array : JsonType::Object);
                 const size_t hint = depth < lastSize.size() ? std::min(lastSize[depth], kMaxReserve) : 0;
                 if (array) {
-                    node.inst_array->items.reserve(hint);
+                    node.inst_array.items.reserve(hint);
                 } else {
-                    node.inst_object->object_list.reserve(hint);
+                    node.inst_object.object_list.reserve(hint);
                 }
                 continue;
             }
@@ -751,21 +763,18 @@ JsonData JsonData::Read(JsonReader& reader) {
                 const size_t depth = frames.size() - 1;
                 if (lastSize.size() <= depth) lastSize.resize(depth + 1);
                 if (node.type == JsonType::Array) {
-                    lastSize[depth] = node.inst_array->items.size();
-                    FitToSize(node.inst_array->items);
-                    node.inst_array->Stamp(0);
+                    lastSize[depth] = node.inst_array.items.size();
+                    FitToSize(node.inst_array.items);
                 } else {
-                    lastSize[depth] = node.inst_object->object_list.size();
-                    FitToSize(node.inst_object->object_list);
-                    node.inst_object->Stamp(0);
+                    lastSize[depth] = node.inst_object.object_list.size();
+                    FitToSize(node.inst_object.object_list);
                 }
                 if (frames.size() == 1) {
-                    JsonData result = std::move(node);
-                    return result;
+                    JsonData done = std::move(node);
+                    return done;
                 }
-                JsonData done = std::move(node);
+                placeIn(frames[frames.size() - 2], std::move(node));
                 frames.pop_back();
-                place(std::move(done));
                 continue;
             }
             case JsonToken::String:

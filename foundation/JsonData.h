@@ -147,17 +147,36 @@ public:
     static JsonData Read(JsonReader& reader);
 
 private:
-    struct Store;
-    struct ArrayStore;
-    struct ObjectStore;
+    struct ObjectExtras;  // an object's name index and cached text, made when first needed
+
+    struct ArrayValue {
+        std::vector<JsonData> items;
+        mutable std::unique_ptr<std::string> json;  // text of the last ToJson(), dropped on any change
+    };
+
+    // Members in insertion order (object_list); names are found by a linear scan while the
+    // object is small, by a hash index in extras beyond that.
+    struct ObjectValue {
+        std::vector<Member> object_list;
+        mutable std::unique_ptr<ObjectExtras> extras;
+
+        ObjectValue();
+        ObjectValue(ObjectValue&&) noexcept;
+        ~ObjectValue();
+        int Find(std::string_view name) const;  // position, or -1
+        template <class... Args>
+        void Append(JsonData* owner, std::string&& name, Args&&... args);
+        void PositionsChanged();  // after an insert or a removal
+        void DropText() const noexcept;
+    };
 
     std::vector<JsonData>& EnsureList();
-    ObjectStore& EnsureDictionary();
+    ObjectValue& EnsureDictionary();
     void CheckCollection() const;
-    const ObjectStore* Dictionary() const;  // null for None; the wrong kind throws
+    const ObjectValue* Dictionary() const;  // null for None; the wrong kind throws
     const std::vector<JsonData>* List() const;
-    Store* OwnStore() const;  // the container's store, or null for the other kinds
     void Expect(JsonType kind, const char* message) const;  // JsonInvalidCast unless this kind
+    void Adopt(size_t from = 0);  // points the elements (or members) from that position at this value
 
     // The value lives in the union below, its active member chosen by type.
     void DestroyValue() noexcept;  // back to None
@@ -174,10 +193,8 @@ private:
         int32_t inst_int;
         int64_t inst_long;
         std::string inst_string;
-        // Containers keep their elements (the object also its members' insertion order,
-        // object_list) and the cached text of their last conversion to JSON (json).
-        std::unique_ptr<ArrayStore> inst_array;
-        std::unique_ptr<ObjectStore> inst_object;
+        ArrayValue inst_array;
+        ObjectValue inst_object;
     };
-    Store* parent_ = nullptr;  // the container holding this value, if any
+    JsonData* parent_ = nullptr;  // the array or object holding this value, if any
 };

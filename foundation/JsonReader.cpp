@@ -118,7 +118,7 @@ bool JsonReader::Advance() {
             case State::Property:
                 if (t != Lexer::Token::String) InvalidToken(t);
                 token_ = JsonToken::PropertyName;
-                token_value_.emplace<std::string>(lexer_.StringValue());
+                token_value_.emplace<std::string>(std::move(lexer_.StringValue()));
                 state_ = State::Colon;
                 return true;
             case State::Colon:
@@ -147,7 +147,7 @@ void JsonReader::ReadValue(Lexer::Token t) {
             return;
         case Lexer::Token::String:
             token_ = JsonToken::String;
-            token_value_.emplace<std::string>(lexer_.StringValue());
+            token_value_.emplace<std::string>(std::move(lexer_.StringValue()));
             break;
         case Lexer::Token::Number:
             ReadNumber();

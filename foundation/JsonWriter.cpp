@@ -9,7 +9,7 @@
 
 #include "foundation/JsonException.h"
 #include "foundation/NumberFormat.h"
-#include "foundation/TextCodec.h"
+#include "platform/core/TextCodec.h"
 
 namespace {
 

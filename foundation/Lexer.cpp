@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "foundation/JsonException.h"
-#include "foundation/TextCodec.h"
+#include "platform/core/TextCodec.h"
 
 namespace {
 

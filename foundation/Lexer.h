@@ -44,7 +44,8 @@ public:
 
     Token CurrentToken() const { return token_; }
 
-    // The decoded text of the last String token; the caller may move it out.
+    // The decoded text of the last String token; the caller may move it out (the next
+    // string starts from an empty text either way).
     std::string& StringValue() { return str_; }
 
     // The text of the last Number token; valid until the next NextToken() call.
