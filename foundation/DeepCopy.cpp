@@ -102,7 +102,7 @@ class Copier {
                     CopyShared(type, from, to, depth);
                     return;
                 }
-                CopyInto(*type.element, pointee, type.pointer.make(to), depth + 1);
+                CopyInto(*type.element, pointee, type.pointer.make(to), depth);
                 return;
             }
             case TypeKind::List:
@@ -162,7 +162,7 @@ class Copier {
         if (!element.factory) CantCopy(element);
         std::shared_ptr<void> copy = element.factory();
         copies_.emplace(pointee, copy);  // before the parts: a cycle comes back to this copy
-        CopyInto(element, pointee, copy.get(), depth + 1);
+        CopyInto(element, pointee, copy.get(), depth);  // a pointer stands for its pointee
         type.pointer.adopt(to, std::move(copy));
     }
 

@@ -20,8 +20,9 @@
 
 namespace deepcopy {
 
-// Levels of values inside values a copy may go through.
-inline constexpr int MaxCopyDepth = 512;
+// Levels of values inside values (fields, elements, entries) a copy may go through; a
+// pointer counts as the value it points to.
+inline constexpr int MaxCopyDepth = 1000;
 
 // Makes to (a live value of type) a deep copy of from.
 void CopyInto(const engine::TypeInfo& type, const void* from, void* to);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 
 #include "platform/core/ConversionError.h"
 
@@ -38,7 +37,10 @@ Decimal Decimal::FromDouble(double value) {
     std::uint64_t digits = 0;
     for (; p < res.ptr && *p != 'e'; ++p)
         if (*p != '.') digits = digits * 10 + static_cast<std::uint64_t>(*p - '0');
-    const int exponent = std::atoi(p + 1);
+    int exponent = 0;
+    const char* e = p + 1;  // past the 'e'
+    if (e < res.ptr && *e == '+') ++e;
+    std::from_chars(e, res.ptr, exponent);
     if (digits == 0) return Decimal();
     // value = digits * 10^(exponent - 14)
     const int exp10 = exponent - 14;
