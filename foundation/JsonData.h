@@ -23,6 +23,9 @@
 
 class JsonReader;
 class JsonWriter;
+namespace engine {
+class Value;
+}
 
 class JsonData {
 public:
@@ -39,10 +42,15 @@ public:
     JsonData(std::string_view str);
     JsonData(const char* str);  // null gives an empty text
 
+    // A boxed bool, double, 32- or 64-bit integer or text; any other object (null, a float,
+    // a list, ...) is refused: std::invalid_argument "Unable to wrap the given object with
+    // JsonData".
+    static JsonData FromObject(const engine::Value& obj);
+
     JsonData(const JsonData& other);
     JsonData(JsonData&& other) noexcept;  // other becomes None
     JsonData& operator=(const JsonData& other);
-    JsonData& operator=(JsonData&& other);  // other becomes None
+    JsonData& operator=(JsonData&& other);  // other becomes None (moved into its own descendant: copied)
     ~JsonData();
 
     bool IsObject() const { return type == JsonType::Object; }

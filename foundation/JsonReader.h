@@ -9,7 +9,12 @@
 // '{0}' in input string"; a fraction too small for a double reads as zero.
 // Arrays and objects nest at most MaxDepth levels.
 //
-// A failed Read() leaves the reader unusable: every later Read() throws the same failure.
+// Failures are JsonExceptions: "Invalid character '{0}' in input string" (from the lexer),
+// "Invalid token '{0}' in input string" (the token as it stands in the input; a string
+// shows as the word string), "Input doesn't evaluate to proper JSON text" (the input ends
+// inside a text, a token or a block comment), the number message above and "Input nests
+// arrays and objects deeper than 512 levels". A failed Read() leaves the reader unusable:
+// every later Read() throws the same failure.
 
 #include <cstdint>
 #include <exception>

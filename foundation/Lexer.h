@@ -1,5 +1,5 @@
 #pragma once
-// Splits JSON text into tokens for JsonReader, one token of look-ahead at a time.
+// Splits JSON text into tokens for JsonReader, with one character of look-ahead.
 // Input is UTF-8 (generalized: encoded lone surrogates are accepted); string values come
 // out as WTF-8, with a "\uD83D\uDE00" escape pair joined into one code point, and bytes
 // that form no UTF-8 sequence each become U+FFFD, as a text decoder would make them.

@@ -1,5 +1,6 @@
 #include "foundation/NumberFormat.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -11,7 +12,7 @@ namespace {
 
 constexpr double kPow10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
 
-// Values with few decimals, 1e-4 <= |v| < 1e15 (or zero), which is most of what games
+// Values with few decimals, 1e-4 <= |v| < 1e15 (or zero, always fixed), which is most of what games
 // write, without the general shortest-digits search. m = round(v * 10^k) for the smallest
 // k whose m reads back exactly: (double)m / 10^k is then the correctly rounded value of
 // the decimal (both operands are exact), and with |m| < 2^50 no other k-digit decimal reads
@@ -72,7 +73,9 @@ char* WriteGeneral(char* out, double value) {
     for (p += 2; p < end; ++p) exponent = exponent * 10 + (*p - '0');
     if (negativeExponent) exponent = -exponent;
 
-    if (exponent > -5 && exponent < 15) {
+    // Fixed while the point falls at most max(15, digits) places after the first digit and
+    // the value is not below 1E-04, as the managed runtime lays its doubles out.
+    if (exponent >= -4 && exponent + 1 <= std::max(count, 15)) {
         if (exponent >= 0) {
             const int intDigits = exponent + 1;
             for (int i = 0; i < intDigits; ++i) *out++ = i < count ? digits[i] : '0';

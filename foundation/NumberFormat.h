@@ -1,8 +1,10 @@
 #pragma once
-// The general text form of a double, locale-independent: the shortest digits that read
-// back to the same value, in fixed notation when the decimal exponent lies in -5 < e < 15
-// and as d[.ddd]E+XX (at least two exponent digits) otherwise; "3", "0.0001", "1E-05",
-// "1E+15", "-0". Non-finite values give "NaN", "Infinity" and "-Infinity".
+// The general text form of a double, locale-independent, as the managed runtime writes it:
+// the shortest digits that read back to the same value, in fixed notation unless the value
+// is below 1E-04 or its integer part has more places than max(15, its digit count), then
+// as d[.ddd]E+XX (at least two exponent digits); "3", "0.0001", "1E-05", "1E+15",
+// "9007199254740992", "-0". Non-finite values give "NaN", "Infinity" and "-Infinity".
+// Written into a caller's buffer, so that the JSON writer formats without allocating.
 
 #include <cstddef>
 #include <string>

@@ -12,6 +12,7 @@
 #include "foundation/JsonException.h"
 #include "foundation/JsonReader.h"
 #include "foundation/JsonWriter.h"
+#include "platform/core/Value.h"
 
 namespace {
 
@@ -247,6 +248,17 @@ TEST(JsonDataTest, ListAndDictionaryOperations) {
     EXPECT_EQ(names, "a=0;c=2;");
     dict.Clear();
     EXPECT_EQ(dict.ToJson(), "{}");
+}
+
+TEST(JsonDataTest, WrapsOnlyTheFivePlainKinds) {
+    EXPECT_EQ(JsonData::FromObject(engine::Value(true)).ToJson(), "true");
+    EXPECT_EQ(JsonData::FromObject(engine::Value(2.5)).ToJson(), "2.5");
+    EXPECT_EQ(JsonData::FromObject(engine::Value(int32_t{7})).GetJsonType(), JsonType::Int);
+    EXPECT_EQ(JsonData::FromObject(engine::Value(int64_t{7})).GetJsonType(), JsonType::Long);
+    EXPECT_EQ(JsonData::FromObject(engine::Value("t")).ToJson(), "\"t\"");
+    for (const engine::Value& other : {engine::Value(), engine::Value(1.5f), engine::Value(engine::ValueList{})}) {
+        EXPECT_EQ(Failure([&] { JsonData::FromObject(other); }), "Unable to wrap the given object with JsonData");
+    }
 }
 
 TEST(JsonDataTest, TextsOfEachKind) {
