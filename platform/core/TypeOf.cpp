@@ -9,10 +9,18 @@ namespace engine::detail {
 std::string ReadableName(const std::type_info& type) {
     int status = 0;
     char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
-    std::string name = status == 0 && demangled != nullptr ? demangled : type.name();
+    const std::string_view cpp = status == 0 && demangled != nullptr ? demangled : type.name();
+    std::string name;
+    name.reserve(cpp.size());
+    for (std::size_t i = 0; i < cpp.size(); ++i) {
+        if (cpp[i] == ':' && i + 1 < cpp.size() && cpp[i + 1] == ':') {
+            name.push_back('.');
+            ++i;
+        } else {
+            name.push_back(cpp[i]);
+        }
+    }
     std::free(demangled);
-    for (std::size_t pos = name.find("::"); pos != std::string::npos; pos = name.find("::", pos + 1))
-        name.replace(pos, 2, ".");
     return name;
 }
 
