@@ -28,7 +28,9 @@ constexpr const char* kModuleFailed = "加载游戏失败，请检查网络并�
 
 }  // namespace
 
-void HotDllLoader::OnCreate() { RegisterInvokable("StartCorDownload", [this] { StartCorDownload(); }); }
+void HotDllLoader::OnCreate() {
+    RegisterInvokable("StartCorDownload", [this] { StartCorDownload(); });
+}
 
 void HotDllLoader::OnEnable() { StopRoutine(); }
 
@@ -85,14 +87,16 @@ engine::Routine HotDllLoader::CorDownload() {
     const std::optional<float> remote = TableVersion(appInfo, "LogicVersion");
     const engine::Value* serverVersion = appInfo.Find("Version");
     if (!local || !remote || !serverVersion) {
-        ShowRequestFailure(!local ? "AppSetting \"LogicVersion\"" : !remote ? "AppInfo \"LogicVersion\"" : "AppInfo \"Version\"");
+        ShowRequestFailure(!local    ? "AppSetting \"LogicVersion\""
+                           : !remote ? "AppInfo \"LogicVersion\""
+                                     : "AppInfo \"Version\"");
         co_return;
     }
     const float localLogicVer = *local;
     const float remoteLogicVer = *remote;
     const std::string newestHotDllLocalPath = MainDef::PathLocalHotDll(remoteLogicVer);
-    const std::string versionFolder =
-        FileBaseUtils::PersistentReadPath(FileBaseUtils::GameLogicPath, PathRules::VersionText(remoteLogicVer));
+    const std::string versionFolder = FileBaseUtils::PersistentReadPath(
+        FileBaseUtils::GameLogicPath, PathRules::VersionText(remoteLogicVer));
 
     std::error_code ec;
     if (localLogicVer < remoteLogicVer || !std::filesystem::is_regular_file(newestHotDllLocalPath, ec)) {
@@ -102,7 +106,8 @@ engine::Routine HotDllLoader::CorDownload() {
 
         std::string url;
         try {
-            url = GetUrlSuffixTime(MainDef::PathRemoteHotDll(serverVersion->ToString(), ProfileLoader::appSettingKey2Value(),
+            url = GetUrlSuffixTime(MainDef::PathRemoteHotDll(serverVersion->ToString(),
+                                                             ProfileLoader::appSettingKey2Value(),
                                                              ProfileLoader::appChannelGroupName2Id()));
         } catch (const std::exception& e) {
             ShowRequestFailure(e.what());

@@ -17,7 +17,7 @@
 class Window_PreloadBar;
 
 class HotDllLoader : public LoaderBase {
-public:
+  public:
     // {"ChannelGroup":3}; nothing in the shell reads it.
     static Estring AppChannelSettingStr;
     engine::RoutineHandle _routine;
@@ -32,12 +32,12 @@ public:
     // StartCorDownload 0.2 s later (a delayed call by name).
     void Retry();
 
-protected:
+  protected:
     void OnCreate() override;
     // Stops the download (also right when the component is added).
     void OnEnable() override;
 
-private:
+  private:
     void StopRoutine();
     engine::Routine CorDownload();
 

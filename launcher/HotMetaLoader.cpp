@@ -44,7 +44,8 @@ void HotMetaLoader::StopCorDownload() {
     _corDownload = {};
 }
 
-void HotMetaLoader::ShowFailure(Window_PreloadBar& bar, const std::string& message, const std::string& error) {
+void HotMetaLoader::ShowFailure(Window_PreloadBar& bar, const std::string& message,
+                                const std::string& error) {
     TDebug::LogError("update aot error: " + error);
     bar.Fresh(0, message);
     bar.ShowMessage_OnlyOk(message, [] { engine::AppFacts::Quit(); });
@@ -80,14 +81,16 @@ engine::Routine HotMetaLoader::CorDownload() {
     // A newest file already present means the stored version fell behind it (a start that
     // ended before the settings were saved): start the whole root over.
     std::error_code ec;
-    if (std::filesystem::exists(FileBaseUtils::PersistentReadPath(FileBaseUtils::AotMetaPath,
-                                                                  versionText + "/" + MainDef::AOTMETA_NAME_LOCAL),
-                                ec))
+    if (std::filesystem::exists(
+            FileBaseUtils::PersistentReadPath(FileBaseUtils::AotMetaPath,
+                                              versionText + "/" + MainDef::AOTMETA_NAME_LOCAL),
+            ec))
         FileBaseUtils::DeleteDirectory(FileBaseUtils::PersistentReadPath(FileBaseUtils::AotMetaPath, ""));
 
     std::string url;
     try {
-        url = GetUrlSuffixTime(MainDef::PathRemoteHotMeta(serverVersion->ToString(), ProfileLoader::appSettingKey2Value(),
+        url = GetUrlSuffixTime(MainDef::PathRemoteHotMeta(serverVersion->ToString(),
+                                                          ProfileLoader::appSettingKey2Value(),
                                                           ProfileLoader::appChannelGroupName2Id()));
     } catch (const std::exception& e) {
         ShowFailure(*processBar, kInfoFailed, e.what());
@@ -96,7 +99,9 @@ engine::Routine HotMetaLoader::CorDownload() {
     auto req = engine::HttpClient::Current().Get(url);
     co_await req;
     // The window is found again should it have been replaced meanwhile.
-    const auto window = [&bar]() -> Window_PreloadBar& { return bar ? *bar : *Window_PreloadBar::GetOrCreate(); };
+    const auto window = [&bar]() -> Window_PreloadBar& {
+        return bar ? *bar : *Window_PreloadBar::GetOrCreate();
+    };
 
     if (!req->Error().empty()) {
         ShowFailure(window(), kNoConnection, req->Error());

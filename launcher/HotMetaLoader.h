@@ -14,7 +14,7 @@
 class Window_PreloadBar;
 
 class HotMetaLoader final : public LoaderBase {
-public:
+  public:
     // The completion callback, shared by every instance: runs once the metadata file is
     // current, never on failure.
     static std::function<void()> _onLoadOver;
@@ -23,11 +23,11 @@ public:
     // Stores onLoadSuc in _onLoadOver, stops a running download and starts CorDownload.
     void Load(std::function<void()> onLoadSuc);
 
-protected:
+  protected:
     // Stops the download.
     void OnDisable() override;
 
-private:
+  private:
     void StopCorDownload();
     engine::Routine CorDownload();
     // Logs "update aot error: " + error and shows `message`; its OK ends the application.

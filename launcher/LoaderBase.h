@@ -15,7 +15,7 @@
 #include "platform/modules/ModuleRuntime.h"
 
 class LoaderBase : public engine::Behaviour {
-public:
+  public:
     // Unscrambles the module bytes in place (TUtilityBase::EncryptDll), loads them as a
     // module and invokes "Game.GameLauncher"."Launch" with the entry object. Throws
     // engine::ModuleError when the bytes do not load as a module or lack the type or the
@@ -23,7 +23,7 @@ public:
     // log and not raised: the game has started, and a second "Launch" would be worse.
     static void LoadHotDllByHybrid(std::span<std::uint8_t> bytes);
 
-protected:
+  protected:
     // The address with the time query of every content-server request: "{url}?{seconds since
     // 0001-01-01 UTC}"; logs "url: " and the result.
     static std::string GetUrlSuffixTime(const std::string& url);
@@ -47,7 +47,7 @@ protected:
     // otherwise why not, for the log and the message box.
     static std::string DigestMismatch(std::span<const std::uint8_t> bytes, std::string_view key);
 
-private:
+  private:
     // The active scene object named "Game.GameLauncher", or a new empty one of that name.
     static engine::SceneObject* GetEntryObj();
     // The entry "Launch" of a module; engine::ModuleError when it is missing.

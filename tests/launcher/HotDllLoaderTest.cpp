@@ -21,7 +21,7 @@ constexpr const char* kRequestFailed = "获取游戏信息失败，请检查网�
 constexpr const char* kModuleFailed = "加载游戏失败，请检查网络并重进游戏:";
 
 class HotDllLoaderTest : public StartupEnvironment {
-protected:
+  protected:
     HotDllLoaderTest() : library(FileBytes(SHELL_TEST_MODULE_A)) { CurrentAssetsAndMetadata(); }
 
     // Assets and metadata current: the chain goes straight to the module.
@@ -42,18 +42,11 @@ protected:
         return n;
     }
     // Modules loaded besides the package's own "Hotfix" of the fixture.
-    std::size_t LoadedFromBytes() const { return engine::ModuleRuntime::Instance().LoadedModules().size() - 1; }
+    std::size_t LoadedFromBytes() const {
+        return engine::ModuleRuntime::Instance().LoadedModules().size() - 1;
+    }
     bool RunUntilBoxOrLaunch() {
         return RunUntil([&] { return State().boxShown || LaunchLines() > 0; });
-    }
-    // Serves app information signed for the archive and module file given.
-    void ServeSigned(const std::string& archive, const std::string& module) {
-        AppInfo info;
-        info.logicVersion = "2";
-        info.logicHash = Sha256Hex(archive);
-        info.moduleHash = Sha256Hex(module);
-        server.Put(DllPath("1.0.3", "l.bytes"), archive);
-        ServeAppInfo(info);
     }
     void ServeGood() {
         AppInfo info;
@@ -78,7 +71,8 @@ TEST_F(HotDllLoaderTest, ABadArchiveFromTheServerIsRefusedAndTheRetryAfterMendin
         const char* reason;  // what the message names after its text
     };
     const Case cases[] = {
-        {"one byte changed", ContentServer::Fault::WrongBody(tampered), "the bytes do not match \"LogicHash\""},
+        {"one byte changed", ContentServer::Fault::WrongBody(tampered),
+         "the bytes do not match \"LogicHash\""},
         {"truncated", ContentServer::Fault::WrongBody(archive.substr(0, archive.size() / 2)),
          "the bytes do not match \"LogicHash\""},
         {"dropped connection", ContentServer::Fault::DropConnection(), ""},
@@ -109,8 +103,9 @@ TEST_F(HotDllLoaderTest, ABadArchiveFromTheServerIsRefusedAndTheRetryAfterMendin
         PressOk();
         ASSERT_TRUE(RunUntilBoxOrLaunch());
         EXPECT_EQ(LaunchLines(), 1u) << State().message;
-        EXPECT_EQ(Requests(), (Names{"/Android/1.0.3/Self/AppInfo.html?S", "/Android/1.0.3/Self/Dll/l.bytes?S",
-                                     "/Android/1.0.3/Self/Dll/l.bytes?S"}));
+        EXPECT_EQ(Requests(),
+                  (Names{"/Android/1.0.3/Self/AppInfo.html?S", "/Android/1.0.3/Self/Dll/l.bytes?S",
+                         "/Android/1.0.3/Self/Dll/l.bytes?S"}));
     }
 }
 
@@ -129,24 +124,29 @@ TEST_F(HotDllLoaderTest, SignedContentThatIsNoModuleNeverLaunches) {
     std::string damaged = good;
     damaged[damaged.size() / 3] = static_cast<char>(damaged[damaged.size() / 3] ^ 0x40);
     const Case cases[] = {
-        {"traversal name", AsText(ZipBuilder().File("l", good).File("../escaped", "x").Build()), good, kRequestFailed,
-         "", false},
+        {"traversal name", AsText(ZipBuilder().File("l", good).File("../escaped", "x").Build()), good,
+         kRequestFailed, "", false},
         {"module file not as signed", ModuleArchive(damaged), good, kModuleFailed,
          "the bytes do not match \"ModuleHash\"", false},
-        {"no module file", AsText(ZipBuilder().File("readme", "no module").Build()), good, kModuleFailed, "", false},
+        {"no module file", AsText(ZipBuilder().File("readme", "no module").Build()), good, kModuleFailed, "",
+         false},
         {"not a library", ModuleArchive(ScrambledModule({'n', 'o', 't', ' ', 'E', 'L', 'F'})),
          ScrambledModule({'n', 'o', 't', ' ', 'E', 'L', 'F'}), kModuleFailed, "", false},
-        {"library without the module entry", ModuleArchive(ScrambledModule(FileBytes(SHELL_TEST_MODULE_NO_ENTRY))),
+        {"library without the module entry",
+         ModuleArchive(ScrambledModule(FileBytes(SHELL_TEST_MODULE_NO_ENTRY))),
          ScrambledModule(FileBytes(SHELL_TEST_MODULE_NO_ENTRY)), kModuleFailed, "", false},
-        {"no type Game.GameLauncher", ModuleArchive(ScrambledModule(FileBytes(SHELL_TEST_MODULE_NO_LAUNCHER))),
-         ScrambledModule(FileBytes(SHELL_TEST_MODULE_NO_LAUNCHER)), kModuleFailed, "type \"Game.GameLauncher\"", true},
+        {"no type Game.GameLauncher",
+         ModuleArchive(ScrambledModule(FileBytes(SHELL_TEST_MODULE_NO_LAUNCHER))),
+         ScrambledModule(FileBytes(SHELL_TEST_MODULE_NO_LAUNCHER)), kModuleFailed,
+         "type \"Game.GameLauncher\"", true},
         {"no method Launch", ModuleArchive(ScrambledModule(FileBytes(SHELL_TEST_MODULE_NO_LAUNCH))),
-         ScrambledModule(FileBytes(SHELL_TEST_MODULE_NO_LAUNCH)), kModuleFailed, "public method \"Launch\"", true},
+         ScrambledModule(FileBytes(SHELL_TEST_MODULE_NO_LAUNCH)), kModuleFailed, "public method \"Launch\"",
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         NewDevice();
-        ServeSigned(c.archive, c.module);
+        ServeSignedArchive(c.archive, c.module);
         StartChain(HotLoadMode::HybridLoadFromRemote);
 
         for (int attempt = 0; attempt < 2; ++attempt) {
@@ -159,7 +159,8 @@ TEST_F(HotDllLoaderTest, SignedContentThatIsNoModuleNeverLaunches) {
             EXPECT_TRUE(s.okShown && !s.cancelShown);
             EXPECT_EQ(LaunchLines(), 0u);
             EXPECT_EQ(LoadedFromBytes(), c.loadsLibrary ? std::size_t(attempt + 1) : 0u);
-            EXPECT_FALSE(fs::exists(Persistent(std::string(kModuleRoot) + "/2"))) << "the retry downloads it again";
+            EXPECT_FALSE(fs::exists(Persistent(std::string(kModuleRoot) + "/2")))
+                << "the retry downloads it again";
             EXPECT_FALSE(fs::exists(root.Path() / "files/Android/Game/escaped"));
             PressOk();
         }
@@ -223,7 +224,7 @@ TEST_F(HotDllLoaderTest, NoConnectionOffersARetry) {
 
 TEST_F(HotDllLoaderTest, AnErrorRaisedByLaunchIsLoggedAndNeverRetried) {
     const std::string module = ScrambledModule(FileBytes(SHELL_TEST_MODULE_LAUNCH_THROWS));
-    ServeSigned(ModuleArchive(module), module);
+    ServeSignedArchive(ModuleArchive(module), module);
     StartChain(HotLoadMode::HybridLoadFromRemote);
     ASSERT_TRUE(RunUntil([&] { return log.Contains("throwing module: Launch") || State().boxShown; }));
     RunFrames(16);  // a retry would have come by now
@@ -240,7 +241,7 @@ TEST_F(HotDllLoaderTest, AnErrorRaisedByLaunchIsLoggedAndNeverRetried) {
 }
 
 class DllKeyProbe : public LoaderBase {
-public:
+  public:
     using LoaderBase::GetDllEnKey;
 };
 

@@ -19,7 +19,7 @@ constexpr const char* kNoConnection = "网络未连接,请检查网络后重试"
 constexpr const char* kMetaName = "d8a939b8921dba115b1ee2ac648e77e5";
 
 class HotMetaLoaderTest : public StartupEnvironment {
-protected:
+  protected:
     // Serves the app information with metadata version `version` and the metadata body.
     void ServeMeta(const std::string& version) {
         AppInfo info;
@@ -66,7 +66,8 @@ TEST_F(HotMetaLoaderTest, ANewVersionLandsInItsFolderAndOlderFoldersStay) {
     ServeMeta("1");
     ASSERT_TRUE(Run());
     EXPECT_EQ(done, 1);
-    EXPECT_EQ(Requests(), (Names{"/Android/1.0.3/Self/AppInfo.html?S", "/Android/1.0.3/Self/Dll/metadata?S"}));
+    EXPECT_EQ(Requests(),
+              (Names{"/Android/1.0.3/Self/AppInfo.html?S", "/Android/1.0.3/Self/Dll/metadata?S"}));
     EXPECT_EQ(root.Read(MetaFile("1")), metadata);
     EXPECT_EQ(root.Read(MetaFile("0.5")), "older");
     EXPECT_EQ(engine::SettingsStore::GetFloat("MetaVersion", -1), 1.0f);

@@ -22,7 +22,7 @@ constexpr const char* kMetaName = "d8a939b8921dba115b1ee2ac648e77e5";  // MD5 te
 constexpr const char* kLaunchLine = "test module a: Launch Game.GameLauncher";
 
 class RemoteModesTest : public StartupEnvironment {
-protected:
+  protected:
     RemoteModesTest() : library(FileBytes(SHELL_TEST_MODULE_A)) { EXPECT_FALSE(library.empty()); }
 
     // The app information of the walk: the package's 1.0.3, assets 1, metadata 1, logic 2,
@@ -61,7 +61,8 @@ protected:
     Names Entries(const std::string& relative) const {
         Names out;
         std::error_code ec;
-        for (const auto& e : fs::directory_iterator(Persistent(relative), ec)) out.push_back(e.path().filename().string());
+        for (const auto& e : fs::directory_iterator(Persistent(relative), ec))
+            out.push_back(e.path().filename().string());
         std::sort(out.begin(), out.end());
         return out;
     }
@@ -88,17 +89,20 @@ TEST_F(RemoteModesTest, AFreshStartFromTheSceneLaunchesTheServersModule) {
     ASSERT_TRUE(RunUntilLaunched()) << State().message;
     RunFrames(8);  // nothing more happens after the hand-over
 
-    EXPECT_EQ(SortedRequests(), (Names{"/Android/1.0.3/Self/AppInfo.html?S", "/Android/Assets/main.hash",
-                                       "/Android/Assets/main.catalog", "/Android/Assets/main.hash",
-                                       "/Android/Assets/p0.bundle", "/Android/Assets/p1.bundle",
-                                       "/Android/1.0.3/Self/Dll/metadata?S", "/Android/1.0.3/Self/Dll/l.bytes?S"}));
-    for (const auto& r : server.Requests()) EXPECT_LE(std::count(r.target.begin(), r.target.end(), '?'), 1) << r.target;
+    EXPECT_EQ(SortedRequests(),
+              (Names{"/Android/1.0.3/Self/AppInfo.html?S", "/Android/Assets/main.hash",
+                     "/Android/Assets/main.catalog", "/Android/Assets/main.hash", "/Android/Assets/p0.bundle",
+                     "/Android/Assets/p1.bundle", "/Android/1.0.3/Self/Dll/metadata?S",
+                     "/Android/1.0.3/Self/Dll/l.bytes?S"}));
+    for (const auto& r : server.Requests())
+        EXPECT_LE(std::count(r.target.begin(), r.target.end(), '?'), 1) << r.target;
 
     // Files: the metadata byte for byte under its version, the module as it was packed.
     EXPECT_EQ(Entries(kMetaRoot), Names{"1"});
     EXPECT_EQ(Entries(std::string(kMetaRoot) + "/1"), Names{kMetaName});
     EXPECT_EQ(root.Read((fs::path("files/Android") / kMetaRoot / "1" / kMetaName).string()), metadata);
-    EXPECT_EQ(FileBaseUtils::AotMetadataPath(), Persistent(std::string(kMetaRoot) + "/1/" + kMetaName).string());
+    EXPECT_EQ(FileBaseUtils::AotMetadataPath(),
+              Persistent(std::string(kMetaRoot) + "/1/" + kMetaName).string());
     EXPECT_EQ(Entries(kModuleRoot), Names{"2"});
     EXPECT_EQ(ModuleOnDisk("2"), ScrambledModule(library));
 
@@ -121,7 +125,8 @@ TEST_F(RemoteModesTest, AFreshStartFromTheSceneLaunchesTheServersModule) {
     EXPECT_EQ(LaunchLines(), 1u);
     EXPECT_NE(world.Find("Game.GameLauncher"), nullptr);
     EXPECT_TRUE(launches.empty()) << "the package's own module is not the one launched";
-    EXPECT_TRUE(log.Contains("meta save path: " + Persistent(std::string(kMetaRoot) + "/1/" + kMetaName).string()));
+    EXPECT_TRUE(
+        log.Contains("meta save path: " + Persistent(std::string(kMetaRoot) + "/1/" + kMetaName).string()));
     EXPECT_TRUE(log.Contains(Persistent(std::string(kModuleRoot) + "/2").string() + "/l"));
     EXPECT_FALSE(engine::AppFacts::QuitRequested());
     EXPECT_TRUE(engine::AppFacts::OpenedUrls().empty());
@@ -161,7 +166,8 @@ TEST_F(RemoteModesTest, PackagedAndServerLogicVersions) {
         // A stale module of another version: emptied with the root before any download.
         root.Write((fs::path("files/Android") / kModuleRoot / "1.5/l").string(), "stale");
         if (c.modulePresent)
-            root.Write((fs::path("files/Android") / kModuleRoot / c.server / "l").string(), ScrambledModule(library));
+            root.Write((fs::path("files/Android") / kModuleRoot / c.server / "l").string(),
+                       ScrambledModule(library));
         // Assets and metadata are current.
         engine::SettingsStore::SetFloat("BundleVersion", 1);
         engine::SettingsStore::SetFloat("MetaVersion", 1);
@@ -173,7 +179,8 @@ TEST_F(RemoteModesTest, PackagedAndServerLogicVersions) {
         EXPECT_EQ(Requests(), expected);
         EXPECT_EQ(Entries(kModuleRoot), c.downloads ? Names{c.server} : (Names{"1.5", c.server}));
         EXPECT_EQ(ModuleOnDisk(c.server), ScrambledModule(library));
-        EXPECT_EQ(engine::SettingsStore::GetFloat("LogicVersion", -1), c.downloads ? std::stof(c.server) : -1.0f);
+        EXPECT_EQ(engine::SettingsStore::GetFloat("LogicVersion", -1),
+                  c.downloads ? std::stof(c.server) : -1.0f);
         EXPECT_EQ(LaunchLines(), 1u);
     }
 }
@@ -207,7 +214,8 @@ TEST_F(RemoteModesTest, TheCallbackRunsOnceTheBytesAreReadAndBeforeLaunch) {
     ASSERT_TRUE(RunUntilLaunched()) << State().message;
     RunFrames(4);
 
-    EXPECT_EQ(loadedAtCallback, std::vector<std::size_t>{1}) << "only the package's own module was loaded then";
+    EXPECT_EQ(loadedAtCallback, std::vector<std::size_t>{1})
+        << "only the package's own module was loaded then";
     std::vector<std::string> order;
     for (const auto& line : log.Lines())
         if (line.text == "callback" || line.text == kLaunchLine) order.push_back(line.text);

@@ -3,7 +3,6 @@
 // recovers and launches with no manual clean-up.
 
 #include <gtest/gtest.h>
-
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -21,7 +20,7 @@ namespace {
 constexpr const char* kLaunchLine = "test module a: Launch Game.GameLauncher";
 
 class StartupKillTest : public StartupEnvironment {
-protected:
+  protected:
     StartupKillTest() {
         // The package's logic version equals the server's, so only a missing module file
         // makes the next start download it: a partial one would be taken as it is.
@@ -40,12 +39,7 @@ protected:
                                                .File("data/extra1.bin", std::string(4096, 'x'))
                                                .File("data/extra2.bin", std::string(4096, 'y'))
                                                .Build());
-        AppInfo info;
-        info.logicVersion = "2";
-        info.logicHash = Sha256Hex(archive);
-        info.moduleHash = Sha256Hex(module);
-        server.Put(DllPath("1.0.3", "l.bytes"), archive);
-        ServeAppInfo(info);
+        ServeSignedArchive(archive, module);
     }
 
     // Runs the HybridLoadFromRemote start in a child process; `armKill` runs in the child
@@ -80,7 +74,8 @@ protected:
     std::vector<std::string> ModuleRootEntries() const {
         std::vector<std::string> out;
         std::error_code ec;
-        for (const auto& e : fs::directory_iterator(Persistent(kModuleRoot), ec)) out.push_back(e.path().filename().string());
+        for (const auto& e : fs::directory_iterator(Persistent(kModuleRoot), ec))
+            out.push_back(e.path().filename().string());
         std::sort(out.begin(), out.end());
         return out;
     }
@@ -92,9 +87,11 @@ protected:
         EXPECT_EQ(LaunchLines(), 1u) << State().message;
         EXPECT_FALSE(State().boxShown);
         const auto requests = Requests();
-        EXPECT_NE(std::find(requests.begin(), requests.end(), "/Android/1.0.3/Self/Dll/l.bytes?S"), requests.end());
+        EXPECT_NE(std::find(requests.begin(), requests.end(), "/Android/1.0.3/Self/Dll/l.bytes?S"),
+                  requests.end());
         EXPECT_EQ(ModuleRootEntries(), std::vector<std::string>{"2"});
-        EXPECT_EQ(root.Read((fs::path("files/Android") / kModuleRoot / "2/data/extra2.bin").string()), std::string(4096, 'y'));
+        EXPECT_EQ(root.Read((fs::path("files/Android") / kModuleRoot / "2/data/extra2.bin").string()),
+                  std::string(4096, 'y'));
     }
 };
 
@@ -104,7 +101,8 @@ TEST_F(StartupKillTest, KilledDuringTheArchiveDownload) {
     const pid_t child = StartInChild([] {});
     ASSERT_GT(child, 0);
     const auto deadline = std::chrono::steady_clock::now() + 15s;
-    while (std::chrono::steady_clock::now() < deadline && server.Requests().size() < 2) std::this_thread::sleep_for(5ms);
+    while (std::chrono::steady_clock::now() < deadline && server.Requests().size() < 2)
+        std::this_thread::sleep_for(5ms);
     const auto requests = server.Requests();
     ::kill(child, SIGKILL);
     ASSERT_TRUE(KilledBySigkill(child));

@@ -20,6 +20,7 @@ const engine::abi::MethodEntry kMethods[] = {{"Game.GameLauncher", "Launch", &La
 }  // namespace
 
 extern "C" __attribute__((visibility("default"))) const engine::abi::ModuleDescriptor* shell_module_v1() {
-    static const engine::abi::ModuleDescriptor descriptor{engine::abi::kModuleAbiVersion, "Hotfix", kMethods, 1};
+    static const engine::abi::ModuleDescriptor descriptor{engine::abi::kModuleAbiVersion, "Hotfix", kMethods,
+                                                          1};
     return &descriptor;
 }
