@@ -42,7 +42,10 @@ struct Item {
 
 void Register() {
     engine::TypeRegistry& reg = engine::TypeRegistry::Global();
-    reg.Class<Stats>("Bench.Stats").Field("atk", &Stats::atk).Field("def", &Stats::def).Field("crit", &Stats::crit);
+    reg.Class<Stats>("Bench.Stats")
+        .Field("atk", &Stats::atk)
+        .Field("def", &Stats::def)
+        .Field("crit", &Stats::crit);
     reg.Class<Item>("Bench.Item")
         .Field("id", &Item::id)
         .Field("itemId", &Item::itemId)
@@ -125,16 +128,18 @@ BENCHMARK(MapperToJson)->Unit(benchmark::kMillisecond);
 namespace {
 
 // Found by argument-dependent lookup: beside the types.
-void to_json(nlohmann::json& j, const Stats& s) { j = nlohmann::json{{"atk", s.atk}, {"def", s.def}, {"crit", s.crit}}; }
+void to_json(nlohmann::json& j, const Stats& s) {
+    j = nlohmann::json{{"atk", s.atk}, {"def", s.def}, {"crit", s.crit}};
+}
 void from_json(const nlohmann::json& j, Stats& s) {
     j.at("atk").get_to(s.atk);
     j.at("def").get_to(s.def);
     j.at("crit").get_to(s.crit);
 }
 void to_json(nlohmann::json& j, const Item& it) {
-    j = nlohmann::json{{"id", it.id},         {"itemId", it.itemId}, {"name", it.name},   {"desc", it.desc},
-                       {"price", it.price},   {"weight", it.weight}, {"owner", it.owner}, {"bound", it.bound},
-                       {"tags", it.tags},     {"stats", it.stats},   {"pos", it.pos}};
+    j = nlohmann::json{{"id", it.id},       {"itemId", it.itemId}, {"name", it.name},   {"desc", it.desc},
+                       {"price", it.price}, {"weight", it.weight}, {"owner", it.owner}, {"bound", it.bound},
+                       {"tags", it.tags},   {"stats", it.stats},   {"pos", it.pos}};
 }
 void from_json(const nlohmann::json& j, Item& it) {
     j.at("id").get_to(it.id);

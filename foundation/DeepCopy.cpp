@@ -32,15 +32,20 @@ class Copier {
         Enter(depth);
         if (!NeedsDeep(type)) return;
         switch (type.kind) {
-            case TypeKind::Pointer: CopyShared(type, from, to, depth); return;
+            case TypeKind::Pointer:
+                CopyShared(type, from, to, depth);
+                return;
             case TypeKind::List:
             case TypeKind::Array: {
                 const std::size_t n = type.list.size(from);
                 for (std::size_t i = 0; i < n; ++i)
-                    Deepen(*type.element, type.list.at(from, i), const_cast<void*>(type.list.at(to, i)), depth + 1);
+                    Deepen(*type.element, type.list.at(from, i), const_cast<void*>(type.list.at(to, i)),
+                           depth + 1);
                 return;
             }
-            case TypeKind::Dictionary: Refill(type, from, to, depth); return;
+            case TypeKind::Dictionary:
+                Refill(type, from, to, depth);
+                return;
             default:
                 for (const MemberInfo& m : type.members) {
                     if (!IsField(m) || !NeedsDeep(*m.memberType)) continue;
@@ -55,8 +60,8 @@ class Copier {
 
     static void Enter(int depth) {
         if (depth > deepcopy::MaxCopyDepth)
-            throw std::length_error("DeepCopy: values nest deeper than " + std::to_string(deepcopy::MaxCopyDepth) +
-                                    " levels");
+            throw std::length_error("DeepCopy: values nest deeper than " +
+                                    std::to_string(deepcopy::MaxCopyDepth) + " levels");
     }
 
     // True when a pointer can be reached from the type through elements and fields: what a
@@ -71,16 +76,21 @@ class Copier {
             pending.pop_back();
             if (!seen.insert(t).second) continue;
             switch (t->kind) {
-                case TypeKind::Pointer: needs = true; break;
+                case TypeKind::Pointer:
+                    needs = true;
+                    break;
                 case TypeKind::List:
                 case TypeKind::Array:
-                case TypeKind::Dictionary: pending.push_back(t->element); break;
+                case TypeKind::Dictionary:
+                    pending.push_back(t->element);
+                    break;
                 case TypeKind::Class:
                 case TypeKind::Struct:
                     for (const MemberInfo& m : t->members)
                         if (IsField(m)) pending.push_back(m.memberType);
                     break;
-                default: break;
+                default:
+                    break;
             }
         }
         needsDeep_.emplace(&type, needs);
@@ -114,7 +124,9 @@ class Copier {
                     CopyInto(*type.element, type.list.at(from, i), type.list.append(to), depth + 1);
                 return;
             }
-            case TypeKind::Dictionary: Refill(type, from, to, depth); return;
+            case TypeKind::Dictionary:
+                Refill(type, from, to, depth);
+                return;
             case TypeKind::Class:
             case TypeKind::Struct: {
                 if (!type.described) CantCopy(type);
@@ -124,7 +136,8 @@ class Copier {
                 }
                 return;
             }
-            default: CantCopy(type);
+            default:
+                CantCopy(type);
         }
     }
 
@@ -161,15 +174,15 @@ class Copier {
         const TypeInfo& element = *type.element;
         if (!element.factory) CantCopy(element);
         std::shared_ptr<void> copy = element.factory();
-        copies_.emplace(pointee, copy);  // before the parts: a cycle comes back to this copy
+        copies_.emplace(pointee, copy);                 // before the parts: a cycle comes back to this copy
         CopyInto(element, pointee, copy.get(), depth);  // a pointer stands for its pointee
         type.pointer.adopt(to, std::move(copy));
     }
 
     static void CheckSameType(const TypeInfo& pointer, const TypeInfo& dynamic) {
         if (&dynamic != pointer.element)
-            throw std::logic_error("DeepCopy can't copy a " + dynamic.fullName + " held through a pointer to " +
-                                   pointer.element->fullName);
+            throw std::logic_error("DeepCopy can't copy a " + dynamic.fullName +
+                                   " held through a pointer to " + pointer.element->fullName);
     }
 
     static void Reset(const TypeInfo& type, void* to) {

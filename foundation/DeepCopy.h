@@ -43,8 +43,9 @@ T TUtilityBase::DeepCopy(const T& obj) {
             deepcopy::Deepen(type, &obj, &copy);
             return copy;
         } else {
-            static_assert(std::is_default_constructible_v<T>, "DeepCopy of a type that can't be copied needs a "
-                                                              "parameterless constructor");
+            static_assert(std::is_default_constructible_v<T>,
+                          "DeepCopy of a type that can't be copied needs a "
+                          "parameterless constructor");
             T copy{};
             deepcopy::CopyInto(type, &obj, &copy);
             return copy;

@@ -139,7 +139,8 @@ int32_t ParseInt32(std::string_view text) {
         throw engine::InvalidFormatError("Input string was not in a correct format.");
     uint64_t magnitude = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), magnitude);
-    if (end != text.data() + text.size()) throw engine::InvalidFormatError("Input string was not in a correct format.");
+    if (end != text.data() + text.size())
+        throw engine::InvalidFormatError("Input string was not in a correct format.");
     if (ec != std::errc() || magnitude > uint64_t{1} << 31) Overflow("an Int32");
     const int64_t value = negative ? -static_cast<int64_t>(magnitude) : static_cast<int64_t>(magnitude);
     return Checked<int32_t>(value, "an Int32");
@@ -154,8 +155,9 @@ std::string FormatDateTime(engine::DateTime time) {
     const hh_mm_ss<seconds> hms(floor<seconds>(time - day));
     char buf[32];
     std::snprintf(buf, sizeof buf, "%02u/%02u/%04d %02d:%02d:%02d", static_cast<unsigned>(ymd.month()),
-                  static_cast<unsigned>(ymd.day()), static_cast<int>(ymd.year()), static_cast<int>(hms.hours().count()),
-                  static_cast<int>(hms.minutes().count()), static_cast<int>(hms.seconds().count()));
+                  static_cast<unsigned>(ymd.day()), static_cast<int>(ymd.year()),
+                  static_cast<int>(hms.hours().count()), static_cast<int>(hms.minutes().count()),
+                  static_cast<int>(hms.seconds().count()));
     return buf;
 }
 
@@ -180,7 +182,8 @@ engine::DateTime ParseDateTime(const std::string& text) {
                              day(static_cast<unsigned>(number(3, 2)))};
     const int h = number(11, 2), m = number(14, 2), s = number(17, 2);
     // The clock's nanosecond ticks reach from 1677 to 2262.
-    if (!ymd.ok() || h > 23 || m > 59 || s > 59 || ymd.year() < year(1678) || ymd.year() > year(2261)) throw bad();
+    if (!ymd.ok() || h > 23 || m > 59 || s > 59 || ymd.year() < year(1678) || ymd.year() > year(2261))
+        throw bad();
     return engine::DateTime(sys_days(ymd)) + hours(h) + minutes(m) + seconds(s);
 }
 
@@ -208,9 +211,11 @@ MapperState::MapperState() {
     AddExporter<uint16_t>(s, [](uint16_t v, JsonWriter& w) { w.Write(static_cast<int32_t>(v)); });
     AddExporter<uint32_t>(s, [](uint32_t v, JsonWriter& w) { w.Write(static_cast<uint64_t>(v)); });
     AddExporter<uint64_t>(s, [](uint64_t v, JsonWriter& w) { w.Write(v); });
-    AddExporter<char16_t>(s, [](char16_t v, JsonWriter& w) { w.Write(text::Utf16ToUtf8(std::u16string(1, v))); });
+    AddExporter<char16_t>(
+        s, [](char16_t v, JsonWriter& w) { w.Write(text::Utf16ToUtf8(std::u16string(1, v))); });
     AddExporter<engine::DateTime>(s, [](engine::DateTime v, JsonWriter& w) { w.Write(FormatDateTime(v)); });
-    AddExporter<engine::Decimal>(s, [](const engine::Decimal& v, JsonWriter& w) { w.WriteDecimal(v.ToString()); });
+    AddExporter<engine::Decimal>(
+        s, [](const engine::Decimal& v, JsonWriter& w) { w.WriteDecimal(v.ToString()); });
 
     AddImporter<int32_t, uint8_t>(s, [](int32_t v) { return Checked<uint8_t>(v, "an unsigned byte"); });
     AddImporter<int32_t, uint64_t>(s, [](int32_t v) { return Checked<uint64_t>(v, "a UInt64"); });
@@ -224,7 +229,8 @@ MapperState::MapperState() {
     AddImporter<double, engine::Decimal>(s, [](double v) { return engine::Decimal::FromDouble(v); });
     // Fractions read into float members too (the text of a float member is a fraction).
     AddImporter<double, float>(s, [](double v) {
-        if (v > std::numeric_limits<float>::max() || v < -std::numeric_limits<float>::max()) Overflow("a Single");
+        if (v > std::numeric_limits<float>::max() || v < -std::numeric_limits<float>::max())
+            Overflow("a Single");
         return static_cast<float>(v);
     });
     AddImporter<int64_t, uint32_t>(s, [](int64_t v) { return Checked<uint32_t>(v, "a UInt32"); });
@@ -267,34 +273,53 @@ void WriteValue(const TypeInfo* type, const void* obj, JsonWriter& writer, int d
 // value's text.
 std::string KeyText(const TypeInfo& type, const void* key) {
     switch (type.kind) {
-        case TypeKind::String: return *static_cast<const std::string*>(key);
-        case TypeKind::Boxed: return static_cast<const Value*>(key)->ToString();
+        case TypeKind::String:
+            return *static_cast<const std::string*>(key);
+        case TypeKind::Boxed:
+            return static_cast<const Value*>(key)->ToString();
         case TypeKind::Enum: {
             const uint64_t bits = type.enumeration.get(key);
-            const bool isSigned = type.primitive == PrimitiveKind::SByte || type.primitive == PrimitiveKind::Int16 ||
-                                  type.primitive == PrimitiveKind::Int32 || type.primitive == PrimitiveKind::Int64;
+            const bool isSigned =
+                type.primitive == PrimitiveKind::SByte || type.primitive == PrimitiveKind::Int16 ||
+                type.primitive == PrimitiveKind::Int32 || type.primitive == PrimitiveKind::Int64;
             return isSigned ? std::to_string(static_cast<int64_t>(bits)) : std::to_string(bits);
         }
         case TypeKind::Primitive:
             switch (type.primitive) {
-                case PrimitiveKind::Bool: return *static_cast<const bool*>(key) ? "True" : "False";
-                case PrimitiveKind::Char: return text::Utf16ToUtf8(std::u16string(1, *static_cast<const char16_t*>(key)));
-                case PrimitiveKind::SByte: return std::to_string(*static_cast<const int8_t*>(key));
-                case PrimitiveKind::Byte: return std::to_string(*static_cast<const uint8_t*>(key));
-                case PrimitiveKind::Int16: return std::to_string(*static_cast<const int16_t*>(key));
-                case PrimitiveKind::UInt16: return std::to_string(*static_cast<const uint16_t*>(key));
-                case PrimitiveKind::Int32: return std::to_string(*static_cast<const int32_t*>(key));
-                case PrimitiveKind::UInt32: return std::to_string(*static_cast<const uint32_t*>(key));
-                case PrimitiveKind::Int64: return std::to_string(*static_cast<const int64_t*>(key));
-                case PrimitiveKind::UInt64: return std::to_string(*static_cast<const uint64_t*>(key));
-                case PrimitiveKind::Float: return text::FormatGeneral(*static_cast<const float*>(key));
-                case PrimitiveKind::Double: return text::FormatGeneral(*static_cast<const double*>(key));
-                case PrimitiveKind::Decimal: return static_cast<const engine::Decimal*>(key)->ToString();
-                case PrimitiveKind::DateTime: return FormatDateTime(*static_cast<const engine::DateTime*>(key));
-                case PrimitiveKind::None: break;
+                case PrimitiveKind::Bool:
+                    return *static_cast<const bool*>(key) ? "True" : "False";
+                case PrimitiveKind::Char:
+                    return text::Utf16ToUtf8(std::u16string(1, *static_cast<const char16_t*>(key)));
+                case PrimitiveKind::SByte:
+                    return std::to_string(*static_cast<const int8_t*>(key));
+                case PrimitiveKind::Byte:
+                    return std::to_string(*static_cast<const uint8_t*>(key));
+                case PrimitiveKind::Int16:
+                    return std::to_string(*static_cast<const int16_t*>(key));
+                case PrimitiveKind::UInt16:
+                    return std::to_string(*static_cast<const uint16_t*>(key));
+                case PrimitiveKind::Int32:
+                    return std::to_string(*static_cast<const int32_t*>(key));
+                case PrimitiveKind::UInt32:
+                    return std::to_string(*static_cast<const uint32_t*>(key));
+                case PrimitiveKind::Int64:
+                    return std::to_string(*static_cast<const int64_t*>(key));
+                case PrimitiveKind::UInt64:
+                    return std::to_string(*static_cast<const uint64_t*>(key));
+                case PrimitiveKind::Float:
+                    return engine::FormatFloat(*static_cast<const float*>(key));
+                case PrimitiveKind::Double:
+                    return text::FormatGeneral(*static_cast<const double*>(key));
+                case PrimitiveKind::Decimal:
+                    return static_cast<const engine::Decimal*>(key)->ToString();
+                case PrimitiveKind::DateTime:
+                    return FormatDateTime(*static_cast<const engine::DateTime*>(key));
+                case PrimitiveKind::None:
+                    break;
             }
             break;
-        default: break;
+        default:
+            break;
     }
     if (type.conversionTo) {
         const TypeInfo& plain = *type.conversionTo.plain;
@@ -334,7 +359,8 @@ void WritePlain(const Conversion& to, const void* obj, JsonWriter& writer) {
         to.convert(obj, &v);
         writer.Write(std::string_view(v));
     } else {
-        throw std::logic_error("A protected value converts to " + plain->fullName + ", which is not a plain value");
+        throw std::logic_error("A protected value converts to " + plain->fullName +
+                               ", which is not a plain value");
     }
 }
 
@@ -353,7 +379,8 @@ void WriteObject(const TypeInfo& type, const void* obj, JsonWriter& writer, int 
             writer.WritePropertyName(std::string_view(p.Info->name));
             WriteValue(p.Type, p.Info->address(const_cast<void*>(obj)), writer, depth + 1);
         } else if (p.Info->get) {  // a property is written only when it can be read
-            if (!p.Type->factory) throw std::logic_error("The property type " + p.Type->fullName + " can't be made");
+            if (!p.Type->factory)
+                throw std::logic_error("The property type " + p.Type->fullName + " can't be made");
             const std::shared_ptr<void> value = p.Type->factory();
             p.Info->get(obj, value.get());
             writer.WritePropertyName(std::string_view(p.Info->name));
@@ -361,6 +388,14 @@ void WriteObject(const TypeInfo& type, const void* obj, JsonWriter& writer, int 
         }
     }
     writer.WriteObjectEnd();
+}
+
+// Keeps the number of a boxed value in slot and makes it the value to write.
+template <class P>
+void Hold(P& slot, P value, const TypeInfo* plain, const TypeInfo*& type, const void*& obj) {
+    slot = value;
+    type = plain;
+    obj = &slot;
 }
 
 void WriteValue(const TypeInfo* type, const void* obj, JsonWriter& writer, int depth, bool exactType) {
@@ -383,31 +418,23 @@ void WriteValue(const TypeInfo* type, const void* obj, JsonWriter& writer, int d
         }
         const Value& v = *static_cast<const Value*>(obj);
         switch (v.Kind()) {
-            case ValueKind::Null: obj = nullptr; break;
+            case ValueKind::Null:
+                obj = nullptr;
+                break;
             case ValueKind::Int32:
-                boxed.i32 = v.AsInt32();
-                type = k.int32;
-                obj = &boxed.i32;
+                Hold(boxed.i32, v.AsInt32(), k.int32, type, obj);
                 break;
             case ValueKind::Int64:
-                boxed.i64 = v.AsInt64();
-                type = k.int64;
-                obj = &boxed.i64;
+                Hold(boxed.i64, v.AsInt64(), k.int64, type, obj);
                 break;
             case ValueKind::Float:
-                boxed.f32 = v.AsFloat();
-                type = k.float32;
-                obj = &boxed.f32;
+                Hold(boxed.f32, v.AsFloat(), k.float32, type, obj);
                 break;
             case ValueKind::Double:
-                boxed.f64 = v.AsDouble();
-                type = k.float64;
-                obj = &boxed.f64;
+                Hold(boxed.f64, v.AsDouble(), k.float64, type, obj);
                 break;
             case ValueKind::Bool:
-                boxed.b = v.AsBool();
-                type = k.boolean;
-                obj = &boxed.b;
+                Hold(boxed.b, v.AsBool(), k.boolean, type, obj);
                 break;
             case ValueKind::Text:
                 type = k.text;
@@ -428,8 +455,9 @@ void WriteValue(const TypeInfo* type, const void* obj, JsonWriter& writer, int d
                     break;
                 }
                 const TypeInfo* dynamic = engine::TypeRegistry::Global().Find(std::type_index(typeid(*o)));
-                if (dynamic == nullptr) throw std::logic_error("The type " + engine::detail::ReadableName(typeid(*o)) +
-                                                               " is not described in the type registry");
+                if (dynamic == nullptr)
+                    throw std::logic_error("The type " + engine::detail::ReadableName(typeid(*o)) +
+                                           " is not described in the type registry");
                 type = dynamic;
                 obj = dynamic_cast<const void*>(o);
                 break;
@@ -438,7 +466,8 @@ void WriteValue(const TypeInfo* type, const void* obj, JsonWriter& writer, int d
     }
 
     if (depth > JsonMapper::max_nesting_depth)
-        throw JsonException("Max allowed object depth reached while trying to export from type " + type->fullName);
+        throw JsonException("Max allowed object depth reached while trying to export from type " +
+                            type->fullName);
 
     if (obj == nullptr) {
         writer.Write(static_cast<const char*>(nullptr));  // written as ""
@@ -449,22 +478,36 @@ void WriteValue(const TypeInfo* type, const void* obj, JsonWriter& writer, int d
         return;
     }
     switch (type->kind) {
-        case TypeKind::String: writer.Write(std::string_view(*static_cast<const std::string*>(obj))); return;
+        case TypeKind::String:
+            writer.Write(std::string_view(*static_cast<const std::string*>(obj)));
+            return;
         case TypeKind::Primitive:
             switch (type->primitive) {
-                case PrimitiveKind::Double: writer.Write(*static_cast<const double*>(obj)); return;
-                case PrimitiveKind::Int32: writer.Write(*static_cast<const int32_t*>(obj)); return;
-                case PrimitiveKind::Bool: writer.Write(*static_cast<const bool*>(obj)); return;
-                case PrimitiveKind::Int64: writer.Write(*static_cast<const int64_t*>(obj)); return;
-                case PrimitiveKind::Float: writer.Write(static_cast<double>(*static_cast<const float*>(obj))); return;
-                default: break;  // through the exporters
+                case PrimitiveKind::Double:
+                    writer.Write(*static_cast<const double*>(obj));
+                    return;
+                case PrimitiveKind::Int32:
+                    writer.Write(*static_cast<const int32_t*>(obj));
+                    return;
+                case PrimitiveKind::Bool:
+                    writer.Write(*static_cast<const bool*>(obj));
+                    return;
+                case PrimitiveKind::Int64:
+                    writer.Write(*static_cast<const int64_t*>(obj));
+                    return;
+                case PrimitiveKind::Float:
+                    writer.Write(static_cast<double>(*static_cast<const float*>(obj)));
+                    return;
+                default:
+                    break;  // through the exporters
             }
             break;
         case TypeKind::List:
         case TypeKind::Array: {
             writer.WriteArrayStart();
             const std::size_t n = type->list.size(obj);
-            for (std::size_t i = 0; i < n; ++i) WriteValue(type->element, type->list.at(obj, i), writer, depth + 1);
+            for (std::size_t i = 0; i < n; ++i)
+                WriteValue(type->element, type->list.at(obj, i), writer, depth + 1);
             writer.WriteArrayEnd();
             return;
         }
@@ -479,7 +522,8 @@ void WriteValue(const TypeInfo* type, const void* obj, JsonWriter& writer, int d
             writer.WriteObjectEnd();
             return;
         }
-        default: break;
+        default:
+            break;
     }
     if (type->conversionTo) {
         WritePlain(type->conversionTo, obj, writer);
@@ -516,34 +560,27 @@ void WriteValue(const TypeInfo* type, const void* obj, JsonWriter& writer, int d
 
 void ReadCurrent(const TypeInfo* type, JsonReader& reader, void* target);
 
-std::string TypeNameOfToken(const JsonReader& reader) {
+// The current plain token's value as text and the name of its type.
+std::pair<std::string, std::string_view> DescribeToken(const JsonReader& reader) {
     const JsonReader::TokenValue& v = reader.Value();
-    if (std::holds_alternative<int32_t>(v)) return "System.Int32";
-    if (std::holds_alternative<int64_t>(v)) return "System.Int64";
-    if (std::holds_alternative<uint64_t>(v)) return "System.UInt64";
-    if (std::holds_alternative<double>(v)) return "System.Double";
-    if (std::holds_alternative<bool>(v)) return "System.Boolean";
-    return "System.String";
-}
-
-std::string TextOfToken(const JsonReader& reader) {
-    const JsonReader::TokenValue& v = reader.Value();
-    if (const auto* p = std::get_if<int32_t>(&v)) return std::to_string(*p);
-    if (const auto* p = std::get_if<int64_t>(&v)) return std::to_string(*p);
-    if (const auto* p = std::get_if<uint64_t>(&v)) return std::to_string(*p);
-    if (const auto* p = std::get_if<double>(&v)) return text::FormatGeneral(*p);
-    if (const auto* p = std::get_if<bool>(&v)) return *p ? "True" : "False";
-    if (const auto* p = std::get_if<std::string>(&v)) return *p;
+    if (const auto* p = std::get_if<int32_t>(&v)) return {std::to_string(*p), "System.Int32"};
+    if (const auto* p = std::get_if<int64_t>(&v)) return {std::to_string(*p), "System.Int64"};
+    if (const auto* p = std::get_if<uint64_t>(&v)) return {std::to_string(*p), "System.UInt64"};
+    if (const auto* p = std::get_if<double>(&v)) return {text::FormatGeneral(*p), "System.Double"};
+    if (const auto* p = std::get_if<bool>(&v)) return {*p ? "True" : "False", "System.Boolean"};
+    if (const auto* p = std::get_if<std::string>(&v)) return {*p, "System.String"};
     return {};
 }
 
 [[noreturn]] void CantAssign(const JsonReader& reader, const std::string& target) {
-    throw JsonException("Can't assign value '" + TextOfToken(reader) + "' (type " + TypeNameOfToken(reader) +
-                        ") to type " + target);
+    const auto [value, typeName] = DescribeToken(reader);
+    throw JsonException("Can't assign value '" + value + "' (type " + std::string(typeName) + ") to type " +
+                        target);
 }
 
 void Reset(const TypeInfo& type, void* target) {
-    if (type.value.reset == nullptr) throw std::logic_error("The type " + type.fullName + " has no parameterless constructor");
+    if (type.value.reset == nullptr)
+        throw std::logic_error("The type " + type.fullName + " has no parameterless constructor");
     type.value.reset(target);
 }
 
@@ -623,15 +660,30 @@ bool SetEnum(const TypeInfo& type, JsonReader& reader, void* target) {
     };
     bool ok = false;
     switch (type.primitive) {
-        case PrimitiveKind::SByte: ok = fits(int8_t{}); break;
-        case PrimitiveKind::Byte: ok = fits(uint8_t{}); break;
-        case PrimitiveKind::Int16: ok = fits(int16_t{}); break;
-        case PrimitiveKind::UInt16: ok = fits(uint16_t{}); break;
-        case PrimitiveKind::Int32: ok = fits(int32_t{}); break;
-        case PrimitiveKind::UInt32: ok = fits(uint32_t{}); break;
+        case PrimitiveKind::SByte:
+            ok = fits(int8_t{});
+            break;
+        case PrimitiveKind::Byte:
+            ok = fits(uint8_t{});
+            break;
+        case PrimitiveKind::Int16:
+            ok = fits(int16_t{});
+            break;
+        case PrimitiveKind::UInt16:
+            ok = fits(uint16_t{});
+            break;
+        case PrimitiveKind::Int32:
+            ok = fits(int32_t{});
+            break;
+        case PrimitiveKind::UInt32:
+            ok = fits(uint32_t{});
+            break;
         case PrimitiveKind::Int64:
-        case PrimitiveKind::UInt64: ok = true; break;
-        default: break;
+        case PrimitiveKind::UInt64:
+            ok = true;
+            break;
+        default:
+            break;
     }
     if (!ok) CantAssign(reader, type.fullName);
     type.enumeration.set(target, isUnsigned ? u : static_cast<uint64_t>(s));
@@ -686,10 +738,15 @@ void SkipValue(JsonReader& reader) {
         if (!reader.Read()) return;
         switch (reader.Token()) {
             case JsonToken::ArrayStart:
-            case JsonToken::ObjectStart: ++depth; break;
+            case JsonToken::ObjectStart:
+                ++depth;
+                break;
             case JsonToken::ArrayEnd:
-            case JsonToken::ObjectEnd: --depth; break;
-            default: break;
+            case JsonToken::ObjectEnd:
+                --depth;
+                break;
+            default:
+                break;
         }
     } while (depth > 0);
 }
@@ -704,7 +761,8 @@ void ReadArray(const TypeInfo& type, JsonReader& reader, void* target) {
     const ArrayMetadata& md = JsonMapper::GetArrayMetadata(type);
     if (!md.IsArray && !md.IsList) throw JsonException("Type " + type.fullName + " can't act as an array");
     if (type.list.append == nullptr)
-        throw std::logic_error("The element type " + md.ElementType->fullName + " has no parameterless constructor");
+        throw std::logic_error("The element type " + md.ElementType->fullName +
+                               " has no parameterless constructor");
     type.list.clear(target);
     for (;;) {
         Next(reader);
@@ -718,7 +776,8 @@ void ReadObject(const TypeInfo& type, JsonReader& reader, void* target) {
     const bool isClass = type.kind == TypeKind::Class || type.kind == TypeKind::Struct;
     if (isClass) CheckDescribed(type);
     const ObjectMetadata& md = JsonMapper::GetObjectMetadata(type);
-    if (!md.IsDictionary && !isClass) throw JsonException("Type " + type.fullName + " can't act as an object");
+    if (!md.IsDictionary && !isClass)
+        throw JsonException("Type " + type.fullName + " can't act as an object");
     Reset(type, target);
     for (;;) {
         Next(reader);
@@ -729,7 +788,8 @@ void ReadObject(const TypeInfo& type, JsonReader& reader, void* target) {
             const auto it = md.Properties.find(name);
             if (it == md.Properties.end()) {
                 if (!reader.SkipNonMembers)
-                    throw JsonException("The type " + type.fullName + " doesn't have the property '" + name + "'");
+                    throw JsonException("The type " + type.fullName + " doesn't have the property '" + name +
+                                        "'");
                 SkipValue(reader);
                 continue;
             }
@@ -739,7 +799,8 @@ void ReadObject(const TypeInfo& type, JsonReader& reader, void* target) {
                 ReadCurrent(p.Type, reader, p.Info->address(target));
             } else {
                 // A property reads into a value of its type; one without a setter drops it.
-                if (!p.Type->factory) throw std::logic_error("The property type " + p.Type->fullName + " can't be made");
+                if (!p.Type->factory)
+                    throw std::logic_error("The property type " + p.Type->fullName + " can't be made");
                 const std::shared_ptr<void> value = p.Type->factory();
                 ReadCurrent(p.Type, reader, value.get());
                 if (p.Info->set) p.Info->set(target, value.get());
@@ -759,9 +820,11 @@ void ReadObject(const TypeInfo& type, JsonReader& reader, void* target) {
             const Eint key(ParseInt32(name));
             slot = type.dictionary.add(target, &key);
         } else {
-            throw JsonException("Can't assign value '" + name + "' (type System.String) to type " + keyType->fullName);
+            throw JsonException("Can't assign value '" + name + "' (type System.String) to type " +
+                                keyType->fullName);
         }
-        if (slot == nullptr) throw std::invalid_argument("An item with the same key has already been added. Key: " + name);
+        if (slot == nullptr)
+            throw std::invalid_argument("An item with the same key has already been added. Key: " + name);
         Next(reader);
         ReadCurrent(md.ElementType, reader, slot);
     }
@@ -790,14 +853,19 @@ Value ReadBoxed(JsonReader& reader) {
             }
             return Value(std::move(map));
         }
-        case JsonToken::Int: return Value(std::get<int32_t>(reader.Value()));
+        case JsonToken::Int:
+            return Value(std::get<int32_t>(reader.Value()));
         case JsonToken::Long:
             if (std::holds_alternative<uint64_t>(reader.Value())) CantAssign(reader, "System.Object");
             return Value(std::get<int64_t>(reader.Value()));
-        case JsonToken::Double: return Value(std::get<double>(reader.Value()));
-        case JsonToken::Boolean: return Value(std::get<bool>(reader.Value()));
-        case JsonToken::String: return Value(std::move(std::get<std::string>(reader.Value())));
-        default: return Value();
+        case JsonToken::Double:
+            return Value(std::get<double>(reader.Value()));
+        case JsonToken::Boolean:
+            return Value(std::get<bool>(reader.Value()));
+        case JsonToken::String:
+            return Value(std::move(std::get<std::string>(reader.Value())));
+        default:
+            return Value();
     }
 }
 
@@ -826,15 +894,20 @@ JsonData ReadJsonData(JsonReader& reader) {
             }
             return data;
         }
-        case JsonToken::Int: return JsonData(std::get<int32_t>(reader.Value()));
+        case JsonToken::Int:
+            return JsonData(std::get<int32_t>(reader.Value()));
         case JsonToken::Long:
             if (const auto* u = std::get_if<uint64_t>(&reader.Value()))
                 throw JsonException("Number out of range '" + std::to_string(*u) + "' for JsonData");
             return JsonData(std::get<int64_t>(reader.Value()));
-        case JsonToken::Double: return JsonData(std::get<double>(reader.Value()));
-        case JsonToken::Boolean: return JsonData(std::get<bool>(reader.Value()));
-        case JsonToken::String: return JsonData(std::move(std::get<std::string>(reader.Value())));
-        default: return JsonData();
+        case JsonToken::Double:
+            return JsonData(std::get<double>(reader.Value()));
+        case JsonToken::Boolean:
+            return JsonData(std::get<bool>(reader.Value()));
+        case JsonToken::String:
+            return JsonData(std::move(std::get<std::string>(reader.Value())));
+        default:
+            return JsonData();
     }
 }
 
@@ -861,14 +934,22 @@ void ReadCurrent(const TypeInfo* type, JsonReader& reader, void* target) {
         return;
     }
     switch (token) {
-        case JsonToken::ArrayStart: ReadArray(*type, reader, target); return;
-        case JsonToken::ObjectStart: ReadObject(*type, reader, target); return;
+        case JsonToken::ArrayStart:
+            ReadArray(*type, reader, target);
+            return;
+        case JsonToken::ObjectStart:
+            ReadObject(*type, reader, target);
+            return;
         case JsonToken::Int:
         case JsonToken::Long:
         case JsonToken::Double:
         case JsonToken::String:
-        case JsonToken::Boolean: ReadPlain(*type, reader, target); return;
-        default: throw JsonException("Unexpected token " + std::to_string(static_cast<int>(token)) + " in a value");
+        case JsonToken::Boolean:
+            ReadPlain(*type, reader, target);
+            return;
+        default:
+            throw JsonException("Unexpected token " + std::to_string(static_cast<int>(token)) +
+                                " in a value");
     }
 }
 
@@ -878,7 +959,8 @@ std::unique_ptr<IJsonWrapper> ReadWrapper(const WrapperFactory& factory, JsonRea
     std::unique_ptr<IJsonWrapper> instance;
     switch (reader.Token()) {
         case JsonToken::ArrayEnd:
-        case JsonToken::Null: return nullptr;
+        case JsonToken::Null:
+            return nullptr;
         case JsonToken::String:
             instance = factory();
             instance->SetString(std::move(std::get<std::string>(reader.Value())));
@@ -919,7 +1001,8 @@ std::unique_ptr<IJsonWrapper> ReadWrapper(const WrapperFactory& factory, JsonRea
                 instance->SetMember(std::move(name), ReadWrapper(factory, reader));
             }
             return instance;
-        default: return nullptr;
+        default:
+            return nullptr;
     }
 }
 
@@ -1003,7 +1086,8 @@ void JsonMapper::RegisterExporter(const TypeInfo& type, ExporterFunc exporter) {
     State().custom_exporters_table[&type] = std::move(exporter);
 }
 
-void JsonMapper::RegisterImporter(const TypeInfo& json_type, const TypeInfo& value_type, ImporterFunc importer) {
+void JsonMapper::RegisterImporter(const TypeInfo& json_type, const TypeInfo& value_type,
+                                  ImporterFunc importer) {
     State().custom_importers_table[{&json_type, &value_type}] = std::move(importer);
 }
 

@@ -179,7 +179,8 @@ std::pair<const engine::TypeInfo*, const void*> JsonMapper::DynamicOf(const T& o
     EnsureLibraryTypes();
     if constexpr (std::is_polymorphic_v<T>) {
         if (typeid(obj) != typeid(T)) {
-            const engine::TypeInfo* dynamic = engine::TypeRegistry::Global().Find(std::type_index(typeid(obj)));
+            const engine::TypeInfo* dynamic =
+                engine::TypeRegistry::Global().Find(std::type_index(typeid(obj)));
             if (dynamic != nullptr && dynamic->described) return {dynamic, dynamic_cast<const void*>(&obj)};
         }
     }
@@ -235,9 +236,10 @@ T JsonMapper::ToObject(std::istream& stream) {
 template <class T>
 void JsonMapper::RegisterExporter(Exporter<T> exporter) {
     EnsureLibraryTypes();
-    RegisterExporter(engine::TypeOf<T>(), [exporter = std::move(exporter)](const void* obj, JsonWriter& writer) {
-        exporter(*static_cast<const T*>(obj), writer);
-    });
+    RegisterExporter(engine::TypeOf<T>(),
+                     [exporter = std::move(exporter)](const void* obj, JsonWriter& writer) {
+                         exporter(*static_cast<const T*>(obj), writer);
+                     });
 }
 
 template <class TJson, class TValue>

@@ -24,7 +24,9 @@ namespace {
 // A protected value stands for its plain value P both ways.
 template <class T, class P>
 void RegisterProtected(engine::TypeRegistry& reg, std::string name) {
-    reg.Class<T>(std::move(name), engine::TypeKind::Struct).template ConvertsFrom<P>().template ConvertsTo<P>();
+    reg.Class<T>(std::move(name), engine::TypeKind::Struct)
+        .template ConvertsFrom<P>()
+        .template ConvertsTo<P>();
 }
 
 }  // namespace

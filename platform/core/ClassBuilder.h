@@ -32,15 +32,13 @@ class ClassBuilder {
 
     // A public field: read, written and copied in place.
     template <class M, class C>
-        requires std::derived_from<T, C>
-    ClassBuilder& Field(std::string name, M C::*field) {
+    requires std::derived_from<T, C> ClassBuilder& Field(std::string name, M C::*field) {
         AddField(std::move(name), field, true);
         return *this;
     }
     // A non-public field: the deep copy copies it; the JSON mapper never sees it.
     template <class M, class C>
-        requires std::derived_from<T, C>
-    ClassBuilder& PrivateField(std::string name, M C::*field) {
+    requires std::derived_from<T, C> ClassBuilder& PrivateField(std::string name, M C::*field) {
         AddField(std::move(name), field, false);
         return *this;
     }
@@ -51,8 +49,12 @@ class ClassBuilder {
     ClassBuilder& Property(std::string name, Get get, Set set) {
         using M = std::remove_cvref_t<std::invoke_result_t<Get, const T&>>;
         MemberInfo m = PropertyOf<M>(std::move(name));
-        m.get = [get](const void* o, void* out) { *static_cast<M*>(out) = std::invoke(get, *static_cast<const T*>(o)); };
-        m.set = [set](void* o, const void* in) { std::invoke(set, *static_cast<T*>(o), *static_cast<const M*>(in)); };
+        m.get = [get](const void* o, void* out) {
+            *static_cast<M*>(out) = std::invoke(get, *static_cast<const T*>(o));
+        };
+        m.set = [set](void* o, const void* in) {
+            std::invoke(set, *static_cast<T*>(o), *static_cast<const M*>(in));
+        };
         info_->AddMember(std::move(m));
         return *this;
     }
@@ -61,7 +63,9 @@ class ClassBuilder {
     ClassBuilder& Property(std::string name, Get get) {
         using M = std::remove_cvref_t<std::invoke_result_t<Get, const T&>>;
         MemberInfo m = PropertyOf<M>(std::move(name));
-        m.get = [get](const void* o, void* out) { *static_cast<M*>(out) = std::invoke(get, *static_cast<const T*>(o)); };
+        m.get = [get](const void* o, void* out) {
+            *static_cast<M*>(out) = std::invoke(get, *static_cast<const T*>(o));
+        };
         info_->AddMember(std::move(m));
         return *this;
     }
@@ -69,7 +73,9 @@ class ClassBuilder {
     template <class M, class Set>
     ClassBuilder& WriteOnlyProperty(std::string name, Set set) {
         MemberInfo m = PropertyOf<M>(std::move(name));
-        m.set = [set](void* o, const void* in) { std::invoke(set, *static_cast<T*>(o), *static_cast<const M*>(in)); };
+        m.set = [set](void* o, const void* in) {
+            std::invoke(set, *static_cast<T*>(o), *static_cast<const M*>(in));
+        };
         info_->AddMember(std::move(m));
         return *this;
     }
@@ -87,7 +93,8 @@ class ClassBuilder {
     template <class P>
     ClassBuilder& ConvertsTo() {
         info_->conversionTo = Conversion{&TypeOf<P>(), [](const void* from, void* to) {
-                                             *static_cast<P*>(to) = static_cast<P>(*static_cast<const T*>(from));
+                                             *static_cast<P*>(to) =
+                                                 static_cast<P>(*static_cast<const T*>(from));
                                          }};
         return *this;
     }
@@ -113,8 +120,12 @@ class ClassBuilder {
         m.typeName = m.memberType->fullName;
         m.address = [field](void* o) -> void* { return &(static_cast<T*>(o)->*field); };
         if constexpr (detail::Copyable<M>()) {
-            m.get = [field](const void* o, void* out) { *static_cast<M*>(out) = static_cast<const T*>(o)->*field; };
-            m.set = [field](void* o, const void* in) { static_cast<T*>(o)->*field = *static_cast<const M*>(in); };
+            m.get = [field](const void* o, void* out) {
+                *static_cast<M*>(out) = static_cast<const T*>(o)->*field;
+            };
+            m.set = [field](void* o, const void* in) {
+                static_cast<T*>(o)->*field = *static_cast<const M*>(in);
+            };
         }
         info_->AddMember(std::move(m));
     }

@@ -19,7 +19,9 @@ unsigned __int128 PowerOfTen(int n) {
     return p;
 }
 
-[[noreturn]] void Overflow() { throw OverflowError("Value was either too large or too small for a Decimal."); }
+[[noreturn]] void Overflow() {
+    throw OverflowError("Value was either too large or too small for a Decimal.");
+}
 
 }  // namespace
 

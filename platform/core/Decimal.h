@@ -14,10 +14,10 @@ class Decimal {
     Decimal() = default;
     // Every integer converts exactly and implicitly, as in the gameplay language.
     template <std::integral I>
-        requires(!std::same_as<I, bool>)
-    Decimal(I value) : negative_(value < 0) {
+    requires(!std::same_as<I, bool>) Decimal(I value) : negative_(value < 0) {
         // The magnitude in unsigned arithmetic: the smallest signed value has no positive twin.
-        mantissa_ = value < 0 ? Magnitude(-(static_cast<std::uint64_t>(value))) : Magnitude(static_cast<std::uint64_t>(value));
+        mantissa_ = value < 0 ? Magnitude(-(static_cast<std::uint64_t>(value)))
+                              : Magnitude(static_cast<std::uint64_t>(value));
     }
 
     // The value rounded to 15 significant digits, with trailing zeros of the fraction dropped

@@ -44,21 +44,36 @@ std::string_view PrimitiveName(PrimitiveKind kind);
 
 template <class T>
 constexpr PrimitiveKind PrimitiveOf() {
-    if constexpr (std::same_as<T, bool>) return PrimitiveKind::Bool;
-    else if constexpr (std::same_as<T, char16_t>) return PrimitiveKind::Char;
-    else if constexpr (std::same_as<T, signed char>) return PrimitiveKind::SByte;
-    else if constexpr (std::same_as<T, unsigned char>) return PrimitiveKind::Byte;
-    else if constexpr (std::same_as<T, short>) return PrimitiveKind::Int16;
-    else if constexpr (std::same_as<T, unsigned short>) return PrimitiveKind::UInt16;
-    else if constexpr (std::same_as<T, int>) return PrimitiveKind::Int32;
-    else if constexpr (std::same_as<T, unsigned>) return PrimitiveKind::UInt32;
-    else if constexpr (std::same_as<T, long> || std::same_as<T, long long>) return PrimitiveKind::Int64;
-    else if constexpr (std::same_as<T, unsigned long> || std::same_as<T, unsigned long long>) return PrimitiveKind::UInt64;
-    else if constexpr (std::same_as<T, float>) return PrimitiveKind::Float;
-    else if constexpr (std::same_as<T, double>) return PrimitiveKind::Double;
-    else if constexpr (std::same_as<T, Decimal>) return PrimitiveKind::Decimal;
-    else if constexpr (std::same_as<T, DateTime>) return PrimitiveKind::DateTime;
-    else return PrimitiveKind::None;
+    if constexpr (std::same_as<T, bool>)
+        return PrimitiveKind::Bool;
+    else if constexpr (std::same_as<T, char16_t>)
+        return PrimitiveKind::Char;
+    else if constexpr (std::same_as<T, signed char>)
+        return PrimitiveKind::SByte;
+    else if constexpr (std::same_as<T, unsigned char>)
+        return PrimitiveKind::Byte;
+    else if constexpr (std::same_as<T, short>)
+        return PrimitiveKind::Int16;
+    else if constexpr (std::same_as<T, unsigned short>)
+        return PrimitiveKind::UInt16;
+    else if constexpr (std::same_as<T, int>)
+        return PrimitiveKind::Int32;
+    else if constexpr (std::same_as<T, unsigned>)
+        return PrimitiveKind::UInt32;
+    else if constexpr (std::same_as<T, long> || std::same_as<T, long long>)
+        return PrimitiveKind::Int64;
+    else if constexpr (std::same_as<T, unsigned long> || std::same_as<T, unsigned long long>)
+        return PrimitiveKind::UInt64;
+    else if constexpr (std::same_as<T, float>)
+        return PrimitiveKind::Float;
+    else if constexpr (std::same_as<T, double>)
+        return PrimitiveKind::Double;
+    else if constexpr (std::same_as<T, Decimal>)
+        return PrimitiveKind::Decimal;
+    else if constexpr (std::same_as<T, DateTime>)
+        return PrimitiveKind::DateTime;
+    else
+        return PrimitiveKind::None;
 }
 static_assert(sizeof(long) == 8, "Int64 is long on the supported platforms");
 
@@ -118,9 +133,9 @@ constexpr bool Makeable() {
 // True for the types that TypeOf describes by itself (everything but classes to register).
 template <class T>
 constexpr bool DescribesItself() {
-    return PrimitiveOf<T>() != PrimitiveKind::None || std::same_as<T, std::string> || std::same_as<T, Value> ||
-           std::same_as<T, ValueMap> || std::is_enum_v<T> || VectorTraits<T>::value || MapTraits<T>::value ||
-           PointerTraits<T>::value;
+    return PrimitiveOf<T>() != PrimitiveKind::None || std::same_as<T, std::string> ||
+           std::same_as<T, Value> || std::same_as<T, ValueMap> || std::is_enum_v<T> ||
+           VectorTraits<T>::value || MapTraits<T>::value || PointerTraits<T>::value;
 }
 
 // ----------------------------------------------------------------------- value operations
@@ -130,21 +145,26 @@ void FillValueOps(TypeInfo& t) {
     t.cppType = typeid(T);
     if constexpr (Makeable<T>()) {
         t.factory = [] { return std::static_pointer_cast<void>(std::make_shared<T>()); };
-        if constexpr (std::is_move_assignable_v<T>) t.value.reset = [](void* v) { *static_cast<T*>(v) = T(); };
+        if constexpr (std::is_move_assignable_v<T>)
+            t.value.reset = [](void* v) { *static_cast<T*>(v) = T(); };
     }
     if constexpr (Copyable<T>()) {
-        t.value.copy = [](void* to, const void* from) { *static_cast<T*>(to) = *static_cast<const T*>(from); };
+        t.value.copy = [](void* to, const void* from) {
+            *static_cast<T*>(to) = *static_cast<const T*>(from);
+        };
     }
 }
 
 template <class L>
 void FillListOps(TypeInfo& t) {
     using E = typename VectorTraits<L>::Element;
-    static_assert(!std::same_as<E, bool>, "std::vector<bool> has no addressable elements; use std::vector<uint8_t>");
+    static_assert(!std::same_as<E, bool>,
+                  "std::vector<bool> has no addressable elements; use std::vector<uint8_t>");
     t.element = &TypeOf<E>();
     t.list.size = [](const void* l) { return static_cast<const L*>(l)->size(); };
     t.list.at = [](const void* l, std::size_t i) -> const void* { return &(*static_cast<const L*>(l))[i]; };
-    if constexpr (Makeable<E>()) t.list.append = [](void* l) -> void* { return &static_cast<L*>(l)->emplace_back(); };
+    if constexpr (Makeable<E>())
+        t.list.append = [](void* l) -> void* { return &static_cast<L*>(l)->emplace_back(); };
     t.list.clear = [](void* l) { static_cast<L*>(l)->clear(); };
 }
 
@@ -213,7 +233,9 @@ void FillPointerOps(TypeInfo& t) {
         }
     };
     if constexpr (PointerTraits<P>::kShared) {
-        t.pointer.share = [](const void* p) { return std::static_pointer_cast<void>(*static_cast<const P*>(p)); };
+        t.pointer.share = [](const void* p) {
+            return std::static_pointer_cast<void>(*static_cast<const P*>(p));
+        };
         t.pointer.adopt = [](void* p, std::shared_ptr<void> pointee) {
             *static_cast<P*>(p) = std::static_pointer_cast<E>(std::move(pointee));
         };
@@ -234,13 +256,16 @@ std::unique_ptr<TypeInfo> Describe() {
         if constexpr (std::same_as<T, Decimal>) {
             // Every integer converts to a decimal implicitly, as in the gameplay language.
             t->AddConversionFrom(Conversion{&TypeOf<std::int32_t>(), [](const void* from, void* to) {
-                                                *static_cast<Decimal*>(to) = *static_cast<const std::int32_t*>(from);
+                                                *static_cast<Decimal*>(to) =
+                                                    *static_cast<const std::int32_t*>(from);
                                             }});
             t->AddConversionFrom(Conversion{&TypeOf<std::int64_t>(), [](const void* from, void* to) {
-                                                *static_cast<Decimal*>(to) = *static_cast<const std::int64_t*>(from);
+                                                *static_cast<Decimal*>(to) =
+                                                    *static_cast<const std::int64_t*>(from);
                                             }});
             t->AddConversionFrom(Conversion{&TypeOf<std::uint64_t>(), [](const void* from, void* to) {
-                                                *static_cast<Decimal*>(to) = *static_cast<const std::uint64_t*>(from);
+                                                *static_cast<Decimal*>(to) =
+                                                    *static_cast<const std::uint64_t*>(from);
                                             }});
         }
     } else if constexpr (std::same_as<T, std::string>) {
@@ -258,7 +283,9 @@ std::unique_ptr<TypeInfo> Describe() {
         t->enumeration.get = [](const void* v) {
             return static_cast<std::uint64_t>(static_cast<Wide>(static_cast<U>(*static_cast<const T*>(v))));
         };
-        t->enumeration.set = [](void* v, std::uint64_t bits) { *static_cast<T*>(v) = static_cast<T>(static_cast<U>(bits)); };
+        t->enumeration.set = [](void* v, std::uint64_t bits) {
+            *static_cast<T*>(v) = static_cast<T>(static_cast<U>(bits));
+        };
     } else if constexpr (VectorTraits<T>::value) {
         t->kind = TypeKind::List;
         FillListOps<T>(*t);

@@ -68,7 +68,7 @@ struct TypeInfo;
 // (of the element type where named so). A null function means the type cannot do it.
 
 struct ValueOps {
-    void (*reset)(void* value) = nullptr;               // back to a default-made value
+    void (*reset)(void* value) = nullptr;                // back to a default-made value
     void (*copy)(void* to, const void* from) = nullptr;  // copy assignment
 };
 
@@ -111,7 +111,7 @@ struct PointerOps {
 
 // Enum kind; the underlying integer is PrimitiveKind `primitive`.
 struct EnumOps {
-    std::uint64_t (*get)(const void* value) = nullptr;   // sign-extended for signed widths
+    std::uint64_t (*get)(const void* value) = nullptr;       // sign-extended for signed widths
     void (*set)(void* value, std::uint64_t bits) = nullptr;  // truncated to the width
 };
 
@@ -140,10 +140,11 @@ struct MethodInfo {
 struct MemberInfo {
     std::string name;
     enum class Flavor { Field, Property } flavor = Flavor::Field;
-    std::string typeName;                                    // full name of the member's type
-    std::type_index type = std::type_index(typeid(void));    // the member's C++ type
-    std::function<void(const void* object, void* out)> get;  // copies the member into *out; empty when unreadable
-    std::function<void(void* object, const void* in)> set;   // empty for read-only members
+    std::string typeName;                                  // full name of the member's type
+    std::type_index type = std::type_index(typeid(void));  // the member's C++ type
+    std::function<void(const void* object, void* out)>
+        get;  // copies the member into *out; empty when unreadable
+    std::function<void(void* object, const void* in)> set;  // empty for read-only members
     bool isPublic = true;
     const TypeInfo* memberType = nullptr;  // the member type's description (mapped types)
     // Fields only: the member inside the object, read and written in place.
@@ -157,15 +158,16 @@ struct TypeInfo {
     TypeKind kind = TypeKind::Class;
     std::vector<MemberInfo> members;  // declaration order
     std::vector<MethodInfo> methods;
-    std::function<std::shared_ptr<void>()> factory;  // a default-made value; empty when the type cannot be made
+    std::function<std::shared_ptr<void>()>
+        factory;  // a default-made value; empty when the type cannot be made
 
     // ---- Mapped types.
     std::type_index cppType = std::type_index(typeid(void));
     // True for every built-in description, and for a class once its registration ran.
     bool described = false;
     PrimitiveKind primitive = PrimitiveKind::None;  // Primitive kind, and an Enum's underlying integer
-    const TypeInfo* element = nullptr;  // List/Array element, Dictionary value, Pointer pointee
-    const TypeInfo* key = nullptr;      // Dictionary key
+    const TypeInfo* element = nullptr;              // List/Array element, Dictionary value, Pointer pointee
+    const TypeInfo* key = nullptr;                  // Dictionary key
     ValueOps value;
     ListOps list;
     DictionaryOps dictionary;

@@ -1,5 +1,3 @@
-#include "foundation/DeepCopy.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
@@ -10,6 +8,7 @@
 #include <vector>
 
 #include "fixtures/MappedFixtures.h"
+#include "foundation/DeepCopy.h"
 #include "foundation/TUtilityBase.h"
 #include "platform/core/ClassBuilder.h"
 
@@ -33,7 +32,9 @@ class Secretive {
     std::shared_ptr<Inner> shown;
     std::shared_ptr<Inner>& hidden() { return hidden_; }
     static void Register(engine::TypeRegistry& reg) {
-        reg.Class<Secretive>("Secretive").Field("shown", &Secretive::shown).PrivateField("hidden_", &Secretive::hidden_);
+        reg.Class<Secretive>("Secretive")
+            .Field("shown", &Secretive::shown)
+            .PrivateField("hidden_", &Secretive::hidden_);
     }
 
   private:
@@ -81,7 +82,10 @@ class DeepCopyTest : public ::testing::Test {
             .Field("count", &Holder::count);
         Secretive::Register(reg);
         reg.Class<Link>("Link").Field("v", &Link::v).Field("next", &Link::next);
-        reg.Class<Owner>("Owner").Field("owned", &Owner::owned).Field("links", &Owner::links).Field("name", &Owner::name);
+        reg.Class<Owner>("Owner")
+            .Field("owned", &Owner::owned)
+            .Field("links", &Owner::links)
+            .Field("name", &Owner::name);
         reg.Class<PolyBase>("PolyBase").Field("a", &PolyBase::a);
         reg.Class<PolyDerived>("PolyDerived").Field("a", &PolyDerived::a).Field("b", &PolyDerived::b);
         reg.Class<PolyHolder>("PolyHolder").Field("x", &PolyHolder::x).Field("item", &PolyHolder::item);

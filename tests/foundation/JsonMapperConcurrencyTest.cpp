@@ -31,7 +31,8 @@ std::string RecordsText(int count) {
         if (i > 0) out += ",";
         out += R"({"id":)" + std::to_string(i) + R"(,"owner":1099511627776,"name":"n)" + std::to_string(i) +
                R"(","price":)" + std::to_string(i) + R"(.5,"bound":true,"tags":["a","b"],)" +
-               R"("stats":{"atk":1,"def":2,"crit":0.25},"pos":[1,-1],"counts":{"x":)" + std::to_string(i) + "}}";
+               R"("stats":{"atk":1,"def":2,"crit":0.25},"pos":[1,-1],"counts":{"x":)" + std::to_string(i) +
+               "}}";
     }
     return out + "]";
 }
@@ -47,7 +48,8 @@ TEST(JsonMapperConcurrencyTest, ConcurrentReadsAndWritesAgree) {
     constexpr int kThreads = 8;
     constexpr int kRounds = 40;
     const std::string records = RecordsText(20);
-    const std::string tagged = R"({"level":7,"label":"x","groups":{"1":[{"a":1,"b":"p"}],"-2":[]},"extra":[1,{}]})";
+    const std::string tagged =
+        R"({"level":7,"label":"x","groups":{"1":[{"a":1,"b":"p"}],"-2":[]},"extra":[1,{}]})";
     std::vector<std::string> written(kThreads);
     std::vector<std::string> failures(kThreads);
     std::latch start(kThreads);
@@ -62,7 +64,8 @@ TEST(JsonMapperConcurrencyTest, ConcurrentReadsAndWritesAgree) {
                     if ((t + round) % 2 == 0) {
                         const auto list = JsonMapper::ToObject<std::vector<Record>>(records);
                         const std::string text = JsonMapper::ToJson(list);
-                        if (JsonMapper::ToObject<std::vector<Record>>(text) != list) failures[t] = "records differ";
+                        if (JsonMapper::ToObject<std::vector<Record>>(text) != list)
+                            failures[t] = "records differ";
                         written[t] = text;
                     } else {
                         const Tagged value = JsonMapper::ToObject<Tagged>(tagged);

@@ -1,5 +1,3 @@
-#include "foundation/JsonMapper.h"
-
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -17,6 +15,7 @@
 #include "fixtures/MappedFixtures.h"
 #include "foundation/JsonDataWrapper.h"
 #include "foundation/JsonException.h"
+#include "foundation/JsonMapper.h"
 #include "foundation/JsonMockWrapper.h"
 #include "platform/core/ConversionError.h"
 
@@ -153,13 +152,14 @@ Every FilledEvery() {
 // ---- Writing
 
 TEST_F(JsonMapperTest, WritesEveryMemberKindInItsForm) {
-    EXPECT_EQ(JsonMapper::ToJson(FilledEvery()),
-              R"({"Level":4,"Tag":"t4","i":-5,"l":1099511627776,"d":0.1,"f":0.5,"b":true,"s":"a\"b\n\u4E2D",)"
-              R"("u8":200,"i8":-8,"i16":-300,"u16":60000,"u32":4000000000,"u64":18446744073709551615,)"
-              R"("c":"\u4E2D","dec":12.5,"when":"03/09/2024 13:05:07","e8":3,"e64":18446744073709551615,)"
-              R"("ei":5,"es":"ab","ef":0.25,"edb":true,"list":[1,2],"inners":[{"a":1,"b":"x"}],"byName":{"k":1},)"
-              R"("byInt":{"1":"one","2":"two"},"inner":{"a":3,"b":"y"},"ptr":{"a":9,"b":"p"},"none":"",)"
-              R"("tree":{"t":[1,2.5]},"any":{"x":1,"y":["z",true]}})");
+    EXPECT_EQ(
+        JsonMapper::ToJson(FilledEvery()),
+        R"({"Level":4,"Tag":"t4","i":-5,"l":1099511627776,"d":0.1,"f":0.5,"b":true,"s":"a\"b\n\u4E2D",)"
+        R"("u8":200,"i8":-8,"i16":-300,"u16":60000,"u32":4000000000,"u64":18446744073709551615,)"
+        R"("c":"\u4E2D","dec":12.5,"when":"03/09/2024 13:05:07","e8":3,"e64":18446744073709551615,)"
+        R"("ei":5,"es":"ab","ef":0.25,"edb":true,"list":[1,2],"inners":[{"a":1,"b":"x"}],"byName":{"k":1},)"
+        R"("byInt":{"1":"one","2":"two"},"inner":{"a":3,"b":"y"},"ptr":{"a":9,"b":"p"},"none":"",)"
+        R"("tree":{"t":[1,2.5]},"any":{"x":1,"y":["z",true]}})");
 }
 
 TEST_F(JsonMapperTest, ReadsEveryMemberKindBack) {
@@ -261,14 +261,19 @@ TEST_F(JsonMapperTest, EnumsOfEachWidthRoundTrip) {
     };
     const auto c = [](auto value, std::string text) {
         using E = decltype(value);
-        return Case{[value] { return JsonMapper::ToJson(std::vector<E>{value}); }, "[" + text + "]",
-                    [value](const std::string& t) { return JsonMapper::ToObject<std::vector<E>>(t).at(0) == value; }};
+        return Case{
+            [value] { return JsonMapper::ToJson(std::vector<E>{value}); }, "[" + text + "]",
+            [value](const std::string& t) { return JsonMapper::ToObject<std::vector<E>>(t).at(0) == value; }};
     };
     const std::vector<Case> cases{
-        c(ByteEnum::Three, "3"),          c(SByteEnum::MinusTwo, "-2"),
-        c(ShortEnum::Low, "-300"),        c(UShortEnum::High, "60000"),
-        c(IntEnum::Seven, "7"),           c(UIntEnum::Big, "4000000000"),
-        c(LongEnum::Huge, "1099511627776"), c(LongEnum::MinusOne, "18446744073709551615"),
+        c(ByteEnum::Three, "3"),
+        c(SByteEnum::MinusTwo, "-2"),
+        c(ShortEnum::Low, "-300"),
+        c(UShortEnum::High, "60000"),
+        c(IntEnum::Seven, "7"),
+        c(UIntEnum::Big, "4000000000"),
+        c(LongEnum::Huge, "1099511627776"),
+        c(LongEnum::MinusOne, "18446744073709551615"),
         c(ULongEnum::Max, "18446744073709551615"),
     };
     for (const Case& k : cases) {
@@ -308,16 +313,18 @@ TEST_F(JsonMapperTest, DictionaryTargetsKeepEveryMember) {
 
     EXPECT_EQ(Failure([] { JsonMapper::ToObject<ValueMap>(R"({"a":1,"a":2})"); }),
               "An item with the same key has already been added. Key: a");
-    EXPECT_THROW((JsonMapper::ToObject<std::map<int32_t, int32_t>>(R"({"x":1})")), engine::InvalidFormatError);
-    EXPECT_THROW((JsonMapper::ToObject<std::map<int32_t, int32_t>>(R"({"2147483648":1})")), engine::OverflowError);
+    EXPECT_THROW((JsonMapper::ToObject<std::map<int32_t, int32_t>>(R"({"x":1})")),
+                 engine::InvalidFormatError);
+    EXPECT_THROW((JsonMapper::ToObject<std::map<int32_t, int32_t>>(R"({"2147483648":1})")),
+                 engine::OverflowError);
 }
 
 TEST_F(JsonMapperTest, BoxedValuesHoldWholeTrees) {
     const Value v = JsonMapper::ToObject<Value>(R"({"l":[1,null,2.5,"t",false,{"x":{}}],"n":null})");
-    const Value expected(ValueMap{
-        {"l", Value(ValueList{Value(1), Value(), Value(2.5), Value("t"), Value(false),
-                              Value(ValueMap{{"x", Value(ValueMap{})}})})},
-        {"n", Value()}});
+    const Value expected(
+        ValueMap{{"l", Value(ValueList{Value(1), Value(), Value(2.5), Value("t"), Value(false),
+                                       Value(ValueMap{{"x", Value(ValueMap{})}})})},
+                 {"n", Value()}});
     EXPECT_EQ(v, expected);
     EXPECT_EQ(JsonMapper::ToJson(v), R"({"l":[1,"",2.5,"t",false,{"x":{}}],"n":""})");
     EXPECT_EQ(JsonMapper::ToJson(Value(ValueList{Value(1.5f), Value(int64_t{-1})})), "[1.5,-1]");
@@ -327,7 +334,8 @@ TEST_F(JsonMapperTest, JsonDataTreesRoundTrip) {
     const std::string text = R"({"a":[1,2.5,"x",true,{"b":5000000000}],"c":{}})";
     EXPECT_EQ(JsonMapper::ToObject(text).ToJson(), text);
     EXPECT_EQ(JsonMapper::ToObject<JsonData>(text).ToJson(), text);
-    EXPECT_EQ(JsonMapper::ToJson(JsonMapper::ToObject<std::vector<JsonData>>("[[1],{\"k\":2}]")), R"([[1],{"k":2}])");
+    EXPECT_EQ(JsonMapper::ToJson(JsonMapper::ToObject<std::vector<JsonData>>("[[1],{\"k\":2}]")),
+              R"([[1],{"k":2}])");
     std::istringstream stream(text);
     EXPECT_EQ(JsonMapper::ToObject(stream).ToJson(), text);
     EXPECT_FALSE(JsonMapper::ToObject(std::string()).IsObject());  // an exhausted input gives nothing
@@ -425,7 +433,8 @@ TEST_F(JsonMapperTest, DepthIsLimitedOnExport) {
     EXPECT_NO_THROW(JsonMapper::ToJson(nested));
     nested = Value(ValueList{nested});
     EXPECT_EQ(Failure([&] { JsonMapper::ToJson(nested); }),
-              "Max allowed object depth reached while trying to export from type System.Collections.Generic.List`1[System.Object]");
+              "Max allowed object depth reached while trying to export from type "
+              "System.Collections.Generic.List`1[System.Object]");
 }
 
 // ---- Bad input: a clear error, and the caller's target untouched
@@ -440,24 +449,30 @@ TEST_F(JsonMapperTest, TextsThatDoNotFitTheTargetFailClearly) {
         return [](const std::string& t) { JsonMapper::ToObject<decltype(sample)>(t); };
     };
     const std::vector<Case> cases{
-        {R"({"a":1})", into(std::vector<int32_t>{}), "Type System.Collections.Generic.List`1[System.Int32] can't act as an object"},
+        {R"({"a":1})", into(std::vector<int32_t>{}),
+         "Type System.Collections.Generic.List`1[System.Int32] can't act as an object"},
         {R"([1])", into(Inner{}), "Type Fixture.Inner can't act as an array"},
         {R"({"a":"x"})", into(Inner{}), "Can't assign value 'x' (type System.String) to type System.Int32"},
         {R"({"a":1.5})", into(Inner{}), "Can't assign value '1.5' (type System.Double) to type System.Int32"},
-        {R"({"a":5000000000})", into(Inner{}), "Can't assign value '5000000000' (type System.Int64) to type System.Int32"},
-        {R"([300])", into(std::vector<uint8_t>{}), "Value was either too large or too small for an unsigned byte."},
+        {R"({"a":5000000000})", into(Inner{}),
+         "Can't assign value '5000000000' (type System.Int64) to type System.Int32"},
+        {R"([300])", into(std::vector<uint8_t>{}),
+         "Value was either too large or too small for an unsigned byte."},
         {R"([-1])", into(std::vector<uint32_t>{}), "Value was either too large or too small for a UInt32."},
         {R"([18446744073709551615])", into(std::vector<int64_t>{}),
          "Can't assign value '18446744073709551615' (type System.UInt64) to type System.Int64"},
         {R"([18446744073709551615])", into(Value{}),
          "Can't assign value '18446744073709551615' (type System.UInt64) to type System.Object"},
-        {R"([300])", into(std::vector<ByteEnum>{}), "Can't assign value '300' (type System.Int32) to type Fixture.ByteEnum"},
+        {R"([300])", into(std::vector<ByteEnum>{}),
+         "Can't assign value '300' (type System.Int32) to type Fixture.ByteEnum"},
         {R"(["ab"])", into(std::vector<char16_t>{}), "String must be exactly one character long."},
         {R"(["13/01/2024 00:00:00"])", into(std::vector<engine::DateTime>{}),
          "String '13/01/2024 00:00:00' was not recognized as a valid DateTime."},
-        {R"([true])", into(std::vector<EDint>{}), "Can't assign value 'True' (type System.Boolean) to type EDint"},
+        {R"([true])", into(std::vector<EDint>{}),
+         "Can't assign value 'True' (type System.Boolean) to type EDint"},
         {R"([[1]])", into(std::vector<std::string>{}), "Type System.String can't act as an array"},
-        {R"([1e30])", into(std::vector<engine::Decimal>{}), "Value was either too large or too small for a Decimal."},
+        {R"([1e30])", into(std::vector<engine::Decimal>{}),
+         "Value was either too large or too small for a Decimal."},
     };
     for (const Case& c : cases) EXPECT_EQ(Failure([&] { c.read(c.text); }), c.message) << c.text;
 
@@ -486,7 +501,8 @@ TEST_F(JsonMapperTest, BuiltInImportersConvertWithChecks) {
     EXPECT_EQ(JsonMapper::ToObject<std::vector<int64_t>>("[-3]"), std::vector<int64_t>{-3});
     EXPECT_EQ(JsonMapper::ToObject<std::vector<uint64_t>>("[3,18446744073709551615]"),
               (std::vector<uint64_t>{3, UINT64_MAX}));
-    EXPECT_EQ(JsonMapper::ToObject<std::vector<uint32_t>>("[4000000000]"), std::vector<uint32_t>{4000000000u});
+    EXPECT_EQ(JsonMapper::ToObject<std::vector<uint32_t>>("[4000000000]"),
+              std::vector<uint32_t>{4000000000u});
     EXPECT_EQ(JsonMapper::ToObject<std::vector<int16_t>>("[-32768]"), std::vector<int16_t>{-32768});
     EXPECT_EQ(JsonMapper::ToObject<std::vector<double>>("[2]"), std::vector<double>{2.0});
     EXPECT_EQ(JsonMapper::ToObject<std::vector<char16_t>>(R"(["\u4E2D"])"), std::vector<char16_t>{u'中'});
@@ -504,8 +520,10 @@ TEST_F(JsonMapperTest, CustomExportersAndImportersComeAfterThePlainTypes) {
 
     JsonMapper::RegisterImporter<std::string, Inner>([](const std::string& s) { return Inner{1, s}; });
     EXPECT_EQ(JsonMapper::ToObject<std::vector<Inner>>(R"(["q"])"), (std::vector<Inner>{{1, "q"}}));
-    JsonMapper::RegisterImporter<int32_t, uint8_t>([](const int32_t& v) { return static_cast<uint8_t>(v & 0xFF); });
-    EXPECT_EQ(JsonMapper::ToObject<std::vector<uint8_t>>("[300]"), std::vector<uint8_t>{44});  // replaces the base one
+    JsonMapper::RegisterImporter<int32_t, uint8_t>(
+        [](const int32_t& v) { return static_cast<uint8_t>(v & 0xFF); });
+    EXPECT_EQ(JsonMapper::ToObject<std::vector<uint8_t>>("[300]"),
+              std::vector<uint8_t>{44});  // replaces the base one
 
     JsonMapper::UnregisterExporters();
     JsonMapper::UnregisterImporters();

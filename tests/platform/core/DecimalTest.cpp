@@ -1,5 +1,3 @@
-#include "platform/core/Decimal.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,6 +6,7 @@
 #include <string>
 
 #include "platform/core/ConversionError.h"
+#include "platform/core/Decimal.h"
 
 using engine::Decimal;
 

@@ -1,5 +1,3 @@
-#include "platform/core/TypeRegistry.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
@@ -11,6 +9,7 @@
 #include "platform/core/ClassBuilder.h"
 #include "platform/core/Decimal.h"
 #include "platform/core/TypeOf.h"
+#include "platform/core/TypeRegistry.h"
 
 using engine::PrimitiveKind;
 using engine::TypeInfo;
@@ -69,8 +68,10 @@ TEST(TypeRegistryTest, BuiltInTypesDescribeThemselves) {
         {TypeOf<engine::Value>(), TypeKind::Boxed, PrimitiveKind::None, "System.Object"},
         {TypeOf<game::Color>(), TypeKind::Enum, PrimitiveKind::Byte, "(anonymous namespace).game.Color"},
         {TypeOf<game::Wide>(), TypeKind::Enum, PrimitiveKind::Int64, "(anonymous namespace).game.Wide"},
-        {TypeOf<std::vector<double>>(), TypeKind::List, PrimitiveKind::None, "System.Collections.Generic.List`1[System.Double]"},
-        {TypeOf<engine::ValueList>(), TypeKind::List, PrimitiveKind::None, "System.Collections.Generic.List`1[System.Object]"},
+        {TypeOf<std::vector<double>>(), TypeKind::List, PrimitiveKind::None,
+         "System.Collections.Generic.List`1[System.Double]"},
+        {TypeOf<engine::ValueList>(), TypeKind::List, PrimitiveKind::None,
+         "System.Collections.Generic.List`1[System.Object]"},
         {TypeOf<std::map<int32_t, std::string>>(), TypeKind::Dictionary, PrimitiveKind::None,
          "System.Collections.Generic.SortedDictionary`2[System.Int32,System.String]"},
         {TypeOf<std::unordered_map<std::string, bool>>(), TypeKind::Dictionary, PrimitiveKind::None,
