@@ -11,7 +11,6 @@
 #include "foundation/JsonReader.h"
 #include "foundation/JsonWriter.h"
 #include "foundation/NumberFormat.h"
-#include "platform/core/Value.h"
 
 // ---- Storage. Every element points at the array or object holding it, so that a change
 // deep inside a tree drops the cached text of each container above it; moving a container
@@ -144,23 +143,6 @@ JsonData::JsonData(const std::string& str) : type(JsonType::String), inst_string
 JsonData::JsonData(std::string&& str) : type(JsonType::String), inst_string(std::move(str)) {}
 JsonData::JsonData(std::string_view str) : type(JsonType::String), inst_string(str) {}
 JsonData::JsonData(const char* str) : type(JsonType::String), inst_string(str != nullptr ? str : "") {}
-
-JsonData JsonData::FromObject(const engine::Value& obj) {
-    switch (obj.Kind()) {
-        case engine::ValueKind::Bool:
-            return JsonData(obj.AsBool());
-        case engine::ValueKind::Double:
-            return JsonData(obj.AsDouble());
-        case engine::ValueKind::Int32:
-            return JsonData(obj.AsInt32());
-        case engine::ValueKind::Int64:
-            return JsonData(obj.AsInt64());
-        case engine::ValueKind::Text:
-            return JsonData(obj.AsText());
-        default:
-            throw std::invalid_argument("Unable to wrap the given object with JsonData");
-    }
-}
 
 JsonData::JsonData(const JsonData& other) : inst_long(0) { CopyValue(other); }
 
