@@ -18,6 +18,7 @@
 #include "foundation/JsonMapper.h"
 #include "foundation/JsonMockWrapper.h"
 #include "platform/core/ConversionError.h"
+#include "platform/core/Object.h"
 
 using engine::Value;
 using engine::ValueList;
@@ -79,6 +80,11 @@ struct Nullable {
     std::shared_ptr<Inner> ptr = std::make_shared<Inner>();
 };
 
+// An engine object inside a boxed value.
+struct Marker : engine::Object {
+    int32_t level = 3;
+};
+
 struct Unregistered {
     int32_t x = 0;
 };
@@ -105,6 +111,7 @@ class JsonMapperTest : public ::testing::Test {
             .Field("dict", &Nullable::dict)
             .Field("inner", &Nullable::inner)
             .Field("ptr", &Nullable::ptr);
+        reg.Class<Marker>("Marker").Field("level", &Marker::level);
         reg.Class<Keys>("Keys").Field("byEint", &Keys::byEint).Field("byInt", &Keys::byInt);
     }
     void TearDown() override {
@@ -310,6 +317,8 @@ TEST_F(JsonMapperTest, DictionaryTargetsKeepEveryMember) {
     EXPECT_EQ(ht.Keys(), (std::vector<std::string>{"Count", "a", "Keys", "big"}));
     EXPECT_EQ(*ht.Find("a"), Value(1));
     EXPECT_EQ(*ht.Find("big"), Value(int64_t{5000000000}));
+    EXPECT_EQ(JsonMapper::ToJson(ht), R"({"Count":3,"a":1,"Keys":"k","big":5000000000})");
+    EXPECT_EQ(JsonMapper::ToObject<ValueMap>(JsonMapper::ToJson(ht)), ht);
 
     EXPECT_EQ(Failure([] { JsonMapper::ToObject<ValueMap>(R"({"a":1,"a":2})"); }),
               "An item with the same key has already been added. Key: a");
@@ -328,6 +337,13 @@ TEST_F(JsonMapperTest, BoxedValuesHoldWholeTrees) {
     EXPECT_EQ(v, expected);
     EXPECT_EQ(JsonMapper::ToJson(v), R"({"l":[1,"",2.5,"t",false,{"x":{}}],"n":""})");
     EXPECT_EQ(JsonMapper::ToJson(Value(ValueList{Value(1.5f), Value(int64_t{-1})})), "[1.5,-1]");
+
+    // An engine object is written as its registered type, and as "" once destroyed.
+    auto marker = std::make_unique<Marker>();
+    const ValueList held{Value(marker.get())};
+    EXPECT_EQ(JsonMapper::ToJson(held), R"([{"level":3}])");
+    marker.reset();
+    EXPECT_EQ(JsonMapper::ToJson(held), R"([""])");
 }
 
 TEST_F(JsonMapperTest, JsonDataTreesRoundTrip) {
