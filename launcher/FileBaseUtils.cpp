@@ -42,8 +42,16 @@ std::optional<std::vector<std::uint8_t>> ReadIfExists(const std::string& path) {
     if (!fs::is_regular_file(path, ec)) {
         return std::nullopt;
     }
-    std::ifstream in(path, std::ios::binary);
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    std::vector<std::uint8_t> bytes;
+    if (in.is_open()) {
+        // One sized read: a module is megabytes, and a byte-wise copy costs tens of milliseconds.
+        const std::streamoff size = in.tellg();
+        in.seekg(0);
+        bytes.resize(size > 0 ? static_cast<std::size_t>(size) : 0);
+        in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        if (in.gcount() != static_cast<std::streamsize>(bytes.size())) in.setstate(std::ios::badbit);
+    }
     if (!in.is_open() || in.bad()) {
         throw fs::filesystem_error("cannot read file", path, std::make_error_code(std::errc::io_error));
     }

@@ -30,14 +30,6 @@ constexpr const char* kDownloadFailed =
     "下载资源失败,请检查网络或稍后重试（若检测网络正常后仍多次失败，请联系官方或等一段时间再重试）";
 constexpr const char* kVersionFailedBar = "读取资源版本失败:";
 
-// A version from a profile table, parsed as the path rules say; nullopt when it is missing
-// or not a finite number.
-std::optional<float> VersionOf(const engine::ValueMap& table, const char* key) {
-    const engine::Value* value = table.Find(key);
-    if (!value) return std::nullopt;
-    return PathRules::ParseVersion(value->ToString());
-}
-
 void RunCallback() {
     if (auto done = HotAssetLoader::_onLoadSuc) done();
 }
@@ -75,8 +67,8 @@ void HotAssetLoader::InitAssetSystem() {
                     engine::AssetSystem::CatalogCacheFolderName())
                        .string();
 
-    const auto local = VersionOf(ProfileLoader::appSettingKey2Value(), "BundleVersion");
-    const auto remote = VersionOf(ProfileLoader::appInfoKey2Value(), "BundleVersion");
+    const auto local = TableVersion(ProfileLoader::appSettingKey2Value(), "BundleVersion");
+    const auto remote = TableVersion(ProfileLoader::appInfoKey2Value(), "BundleVersion");
     if (!local || !remote) {
         const std::string error = !local ? "AppSetting \"BundleVersion\"" : "AppInfo \"BundleVersion\"";
         TDebug::LogError(kVersionFailedBar + error);

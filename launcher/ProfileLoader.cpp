@@ -9,6 +9,7 @@
 #include "foundation/JsonData.h"
 #include "foundation/JsonReader.h"
 #include "foundation/NetUtils.h"
+#include "foundation/JsonMapper.h"
 #include "foundation/TDebug.h"
 #include "launcher/FileBaseUtils.h"
 #include "launcher/MainDef.h"
@@ -286,7 +287,9 @@ engine::Routine ProfileLoader::CorLoadAppInfo(std::string version, engine::Handl
     engine::ValueMap info;
     std::string refusal;
     try {
-        info = ParseTable(text);
+        // The app information goes through the foundation's mapper, like the gameplay
+        // module's own data; the packaged settings files through the plain reader above.
+        info = JsonMapper::ToObject<engine::ValueMap>(text);
         refusal = CheckAppInfo(info);
     } catch (const std::exception& e) {
         refusal = std::string("the app information is not a JSON object: ") + e.what();

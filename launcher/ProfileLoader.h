@@ -69,7 +69,7 @@ private:
     void ShowSettingsFailure(Window_PreloadBar& bar, const std::string& error);
     std::function<void()> RetryCallback();
 
-    // The one place that turns a JSON object text into a table (throws when it is not one).
+    // Turns a packaged settings text (a JSON object) into a table; throws when it is not one.
     static engine::ValueMap ParseTable(const std::string& text);
     // The checks an answer passes before it is accepted; "" when it passes, else the reason.
     static std::string CheckAppInfo(const engine::ValueMap& info);
