@@ -27,7 +27,7 @@
 
 #include "fixtures/ContentServer.h"
 #include "fixtures/ZipBuilder.h"
-#include "foundation/Crypto.h"
+#include "platform/core/Crypto.h"
 #include "foundation/TUtilityBase.h"
 #include "launcher/FileBaseUtils.h"
 #include "launcher/HotDllLoader.h"

@@ -4,7 +4,7 @@
 #include <bit>
 #include <cstring>
 
-#include "foundation/TextCodec.h"
+#include "platform/core/TextCodec.h"
 
 namespace io {
 

@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "foundation/ByteSubstitution.h"
-#include "foundation/TextCodec.h"
+#include "platform/core/TextCodec.h"
 
 namespace {
 

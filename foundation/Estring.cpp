@@ -2,7 +2,7 @@
 
 #include "foundation/MemeoyEnUtils.h"
 #include "foundation/ProtectedValue.h"
-#include "foundation/TextCodec.h"
+#include "platform/core/TextCodec.h"
 
 Estring::ClassState::ClassState() {
     mask[0] = MemeoyEnUtils::Next(rand, 1, 256);

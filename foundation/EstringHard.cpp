@@ -1,6 +1,6 @@
 #include "foundation/EstringHard.h"
 
-#include "foundation/Crypto.h"
+#include "platform/core/Crypto.h"
 #include "foundation/MemeoyEnUtils.h"
 #include "foundation/ProtectedValue.h"
 

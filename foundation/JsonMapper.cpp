@@ -13,7 +13,7 @@
 #include "foundation/Eint.h"
 #include "foundation/JsonException.h"
 #include "foundation/NumberFormat.h"
-#include "foundation/TextCodec.h"
+#include "platform/core/TextCodec.h"
 #include "platform/core/ConversionError.h"
 #include "platform/core/Decimal.h"
 #include "platform/core/Object.h"

@@ -6,7 +6,7 @@
 #include "foundation/EnKeyAlphabet.h"
 #include "foundation/SceneEnKey2.h"
 #include "foundation/TUtilityBase.h"
-#include "foundation/TextCodec.h"
+#include "platform/core/TextCodec.h"
 
 namespace {
 

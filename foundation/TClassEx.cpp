@@ -1,7 +1,7 @@
 #include "foundation/TClassEx.h"
 
 #include "foundation/ScramblerConstants.h"
-#include "foundation/TextCodec.h"
+#include "platform/core/TextCodec.h"
 
 namespace {
 

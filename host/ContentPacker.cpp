@@ -10,7 +10,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "foundation/Crypto.h"
+#include "platform/core/Crypto.h"
 #include "foundation/EnKeyAlphabet.h"
 #include "foundation/JsonWriter.h"
 #include "foundation/SubstitutionTables.h"

@@ -12,7 +12,7 @@
 
 #include "foundation/TDebug.h"
 #include "foundation/TUtilityBase.h"
-#include "foundation/TextCodec.h"
+#include "platform/core/TextCodec.h"
 #include "launcher/JavaHelper.h"
 #include "launcher/PathRules.h"
 #include "launcher/PlatformUtils.h"

@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "foundation/Crypto.h"
+#include "platform/core/Crypto.h"
 #include "foundation/EnKeyAlphabet.h"
 #include "foundation/SceneEnKeyHelper.h"
 #include "foundation/TUtilityBase.h"

@@ -5,8 +5,8 @@
 #include <iterator>
 #include <system_error>
 
-#include "foundation/Crypto.h"
-#include "foundation/TextCodec.h"
+#include "platform/core/Crypto.h"
+#include "platform/core/TextCodec.h"
 
 std::string MD5Utils::MDEncode(std::string_view value) {
     return crypto::ToHexLower(crypto::Md5(text::Utf16LeBytes(value)));

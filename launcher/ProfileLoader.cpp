@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "foundation/BinaryReader.h"
-#include "foundation/Crypto.h"
+#include "platform/core/Crypto.h"
 #include "foundation/JsonData.h"
 #include "foundation/JsonReader.h"
 #include "foundation/NetUtils.h"

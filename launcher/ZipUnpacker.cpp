@@ -7,7 +7,7 @@
 #include <system_error>
 #include <vector>
 
-#include "foundation/TextCodec.h"
+#include "platform/core/TextCodec.h"
 #include "platform/io/ZipReader.h"
 
 namespace fs = std::filesystem;

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "foundation/TextCodec.h"
+#include "platform/core/TextCodec.h"
 #include "platform/core/Checked.h"
 #include "platform/io/EngineLog.h"
 #include "platform/skeletal/AtlasAttachmentLoader.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/Crypto.h"
+#include "platform/core/Crypto.h"
 #include "foundation/EnTUtils.h"
 
 namespace {

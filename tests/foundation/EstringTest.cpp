@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "foundation/TextCodec.h"
+#include "platform/core/TextCodec.h"
 #include "tests/fixtures/ProtectedWordsPeer.h"
 
 namespace {

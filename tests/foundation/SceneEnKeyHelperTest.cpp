@@ -11,7 +11,7 @@
 #include "foundation/EnTUtils.h"
 #include "foundation/SceneEnKey2.h"
 #include "foundation/SceneEnKeyHelper.h"
-#include "foundation/TextCodec.h"
+#include "platform/core/TextCodec.h"
 #include "platform/core/SceneObject.h"
 #include "platform/io/AppFacts.h"
 #include "platform/io/Resources.h"

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "foundation/Crypto.h"
+#include "platform/core/Crypto.h"
 #include "foundation/ScramblerConstants.h"
 #include "foundation/SubstitutionTables.h"
 #include "foundation/TClassEx.h"

@@ -7,7 +7,7 @@
 
 #include "foundation/ScramblerConstants.h"
 #include "foundation/TClassEx.h"
-#include "foundation/TextCodec.h"
+#include "platform/core/TextCodec.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "fixtures/ScopedTempDir.h"
 #include "fixtures/StartupEnvironment.h"
-#include "foundation/Crypto.h"
+#include "platform/core/Crypto.h"
 #include "foundation/JsonData.h"
 #include "foundation/JsonReader.h"
 #include "foundation/NetUtils.h"

@@ -7,7 +7,7 @@
 
 #include "fixtures/ScopedLogCapture.h"
 #include "fixtures/ScopedTempDir.h"
-#include "foundation/Crypto.h"
+#include "platform/core/Crypto.h"
 #include "foundation/TDebug.h"
 #include "launcher/FileBaseUtils.h"
 #include "launcher/ProfileLoader.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "fixtures/ScopedTempDir.h"
-#include "foundation/Crypto.h"
+#include "platform/core/Crypto.h"
 #include "launcher/MD5Utils.h"
 
 namespace {
