@@ -407,7 +407,9 @@ TEST_F(JsonMapperTest, NullAndEmptyTextGiveDefaults) {
     EXPECT_EQ(JsonMapper::ToJson(b), JsonMapper::ToJson(empty));
     EXPECT_EQ(JsonMapper::ToJson(empty), R"({"list":[],"dict":{},"inner":{"a":0,"b":""},"ptr":""})");
     // A member missing from the text keeps its default.
-    EXPECT_EQ(JsonMapper::ToJson(JsonMapper::ToObject<Nullable>("{}")), JsonMapper::ToJson(Nullable{}));
+    const Nullable fromEmpty = JsonMapper::ToObject<Nullable>("{}");
+    const Nullable defaults;
+    EXPECT_EQ(JsonMapper::ToJson(fromEmpty), JsonMapper::ToJson(defaults));
 }
 
 TEST_F(JsonMapperTest, ObjectsAreWrittenAsTheirDynamicTypeUnlessTypeIsGiven) {
