@@ -72,7 +72,11 @@ void JsonData::ObjectValue::Append(JsonData* owner, std::string&& name, Args&&..
     const Member* oldData = object_list.data();
     object_list.emplace_back(std::piecewise_construct, std::forward_as_tuple(std::move(name)),
                              std::forward_as_tuple(std::forward<Args>(args)...));
-    owner->Adopt(object_list.data() == oldData ? object_list.size() - 1 : 0);
+    if (object_list.data() == oldData) {
+        object_list.back().second.parent_ = owner;
+    } else {
+        owner->Adopt();
+    }
     if (!extras || extras->slots.empty()) return;
     if (object_list.size() * 2 > extras->slots.size()) {
         Reindex(extras->slots, object_list);
@@ -688,10 +692,20 @@ void JsonData::SetString(std::string val) {
 
 namespace {
 
-// Room reserved for a new container: the size of the last one closed at the same depth
-// (records in an array tend to be alike), within a bound; a container that ends far below
-// its room gives the rest back.
+// Room reserved for a new container: the larger size of the last two of its kind closed at
+// the same depth (records in an array tend to be alike), within a bound; a container that
+// ends far below its room gives the rest back.
 constexpr size_t kMaxReserve = 64;
+
+struct SizeHint {
+    size_t last = 0;
+    size_t before = 0;
+    size_t Room() const { return std::min(std::max(last, before), kMaxReserve); }
+    void Closed(size_t size) {
+        before = last;
+        last = size;
+    }
+};
 
 template <class Vector>
 void FitToSize(Vector& v) {
@@ -706,7 +720,7 @@ JsonData JsonData::Read(JsonReader& reader) {
         std::string name;  // the pending member name of an object
     };
     std::vector<Frame> frames;
-    std::vector<size_t> lastSize;  // per depth
+    std::vector<SizeHint> hints;  // per depth, arrays at 2 * depth and objects at 2 * depth + 1
 
     // Makes a value from args as the next element of an array, or as the member of an
     // object named by its pending name.
@@ -716,7 +730,11 @@ JsonData JsonData::Read(JsonReader& reader) {
             std::vector<JsonData>& items = node.inst_array.items;
             const JsonData* oldData = items.data();
             items.emplace_back(std::forward<decltype(args)>(args)...);
-            node.Adopt(items.data() == oldData ? items.size() - 1 : 0);
+            if (items.data() == oldData) {
+                items.back().parent_ = &node;
+            } else {
+                node.Adopt();
+            }
         } else {
             ObjectValue& object = node.inst_object;
             const int found = object.Find(top.name);
@@ -746,7 +764,8 @@ JsonData JsonData::Read(JsonReader& reader) {
                 frames.emplace_back();
                 JsonData& node = frames.back().node;
                 node.SetJsonType(array ? JsonType::Array : JsonType::Object);
-                const size_t hint = depth < lastSize.size() ? std::min(lastSize[depth], kMaxReserve) : 0;
+                const size_t slot = 2 * depth + (array ? 0 : 1);
+                const size_t hint = slot < hints.size() ? hints[slot].Room() : 0;
                 if (array) {
                     node.inst_array.items.reserve(hint);
                 } else {
@@ -760,13 +779,14 @@ JsonData JsonData::Read(JsonReader& reader) {
             case JsonToken::ArrayEnd:
             case JsonToken::ObjectEnd: {
                 JsonData& node = frames.back().node;
-                const size_t depth = frames.size() - 1;
-                if (lastSize.size() <= depth) lastSize.resize(depth + 1);
-                if (node.type == JsonType::Array) {
-                    lastSize[depth] = node.inst_array.items.size();
+                const bool array = node.type == JsonType::Array;
+                const size_t slot = 2 * (frames.size() - 1) + (array ? 0 : 1);
+                if (hints.size() <= slot) hints.resize(slot + 1);
+                if (array) {
+                    hints[slot].Closed(node.inst_array.items.size());
                     FitToSize(node.inst_array.items);
                 } else {
-                    lastSize[depth] = node.inst_object.object_list.size();
+                    hints[slot].Closed(node.inst_object.object_list.size());
                     FitToSize(node.inst_object.object_list);
                 }
                 if (frames.size() == 1) {

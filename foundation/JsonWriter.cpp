@@ -72,8 +72,7 @@ void JsonWriter::Grow(size_t n) {
     buf_.resize(std::max(buf_.size() * 2, len_ + n + 256));
 }
 
-void JsonWriter::DoValidation(Condition cond) const {
-    if (!Validate) return;
+void JsonWriter::Check(Condition cond) const {
     if (has_reached_end) throw JsonException("A complete JSON symbol has already been written");
     const WriterContext& context = ctx_stack.back();
     switch (cond) {
@@ -203,7 +202,7 @@ void JsonWriter::CloseLevel(char bracket) {
     Flush();
 }
 
-void JsonWriter::Flush() {
+void JsonWriter::FlushToSink() {
     if (sb_ != nullptr) {
         sb_->append(buf_.data(), len_);
         len_ = 0;

@@ -77,7 +77,10 @@ public:
 private:
     enum class Condition { InArray, InObject, NotAProperty, Property, Value };
 
-    void DoValidation(Condition cond) const;
+    void DoValidation(Condition cond) const {
+        if (Validate) Check(cond);
+    }
+    void Check(Condition cond) const;
     void PutNewline();
     void PutLineBreak();
     void PutString(std::string_view str);
@@ -86,7 +89,10 @@ private:
     void WriteInteger(Int number);
     void Open(bool array);
     void CloseLevel(char bracket);
-    void Flush();
+    void Flush() {
+        if (sb_ != nullptr || stream_ != nullptr) FlushToSink();
+    }
+    void FlushToSink();
 
     // Output goes into buf_ through raw pointers: bytes [0, len_) are written, buf_.size()
     // is the room. A caller's string or stream receives them at the end of each call.
