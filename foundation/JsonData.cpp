@@ -10,7 +10,7 @@
 #include "foundation/JsonException.h"
 #include "foundation/JsonReader.h"
 #include "foundation/JsonWriter.h"
-#include "foundation/NumberFormat.h"
+#include "platform/core/NumberFormat.h"
 
 // ---- Storage. Every element points at the array or object holding it, so that a change
 // deep inside a tree drops the cached text of each container above it; moving a container

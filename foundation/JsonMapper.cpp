@@ -12,7 +12,7 @@
 
 #include "foundation/Eint.h"
 #include "foundation/JsonException.h"
-#include "foundation/NumberFormat.h"
+#include "platform/core/NumberFormat.h"
 #include "platform/core/TextCodec.h"
 #include "platform/core/ConversionError.h"
 #include "platform/core/Decimal.h"

@@ -8,7 +8,7 @@
 #include <stdexcept>
 
 #include "foundation/JsonException.h"
-#include "foundation/NumberFormat.h"
+#include "platform/core/NumberFormat.h"
 #include "platform/core/TextCodec.h"
 
 namespace {

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/core/NumberFormat.h"
+
 namespace engine {
 
 std::string_view ToString(ValueKind kind) {
@@ -151,7 +153,8 @@ std::string FormatShortest(F value, int precision) {
 
 }  // namespace
 
-std::string FormatDouble(double value) { return FormatShortest(value, 15); }
+// The same layout as the JSON writer: one implementation for both.
+std::string FormatDouble(double value) { return text::FormatGeneral(value); }
 std::string FormatFloat(float value) { return FormatShortest(value, 7); }
 
 // ---- Value ------------------------------------------------------------------------------------

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "foundation/JsonException.h"
-#include "foundation/NumberFormat.h"
+#include "platform/core/NumberFormat.h"
 #include "fixtures/ChunkedStreamBuf.h"
 
 namespace {

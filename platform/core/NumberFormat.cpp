@@ -1,4 +1,4 @@
-#include "foundation/NumberFormat.h"
+#include "platform/core/NumberFormat.h"
 
 #include <algorithm>
 #include <charconv>
