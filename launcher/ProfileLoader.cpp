@@ -147,7 +147,10 @@ void ProfileLoader::ShowSettingsFailure(Window_PreloadBar& bar, const std::strin
 }
 
 engine::ValueMap ProfileLoader::ParseTable(const std::string& text) {
-    JsonReader reader(text);
+    // Settings files saved by common editors may start with a UTF-8 byte-order mark, which
+    // a text decoder drops before the JSON reader sees the text.
+    constexpr std::string_view kBom = "\xEF\xBB\xBF";
+    JsonReader reader(text.starts_with(kBom) ? text.substr(kBom.size()) : text);
     JsonData data = JsonData::Read(reader);
     if (!data.IsObject()) throw std::invalid_argument("the text is not a JSON object");
     return std::move(ToValue(data).AsMap());

@@ -51,6 +51,17 @@ TEST_F(ProfileLoaderTest, AcceptsTheServersAnswerAndFillsTheTables) {
     EXPECT_EQ(done, 1) << "the callback runs once";
 }
 
+TEST_F(ProfileLoaderTest, SettingsFilesMayStartWithAByteOrderMark) {
+    WriteChannel("\xEF\xBB\xBF{\"ChannelGroup\":7}");
+    WriteAppSettingText("\xEF\xBB\xBF{\"AppHost\":\"" + server.Host() + "\",\"Version\":\"1.0.3\",\"LogicVersion\":\"1\"," +
+                        "\"ModulePublicKey\":\"" + crypto::Base64Encode(keys.publicKey) + "\"}");
+    ServeAppInfo(AppInfo{});
+    Start();
+    ASSERT_TRUE(RunUntil([&] { return Settled(); }));
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(ProfileLoader::appChannelGroupName2Id().Find("ChannelGroup")->AsInt32(), 7);
+}
+
 TEST_F(ProfileLoaderTest, NothingStoredGivesABundleVersionOfZero) {
     ServeAppInfo(AppInfo{});
     Start();
