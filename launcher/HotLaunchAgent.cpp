@@ -30,29 +30,31 @@ void HotLaunchAgent::Init() {
 }
 
 void HotLaunchAgent::LoadHot() {
-    // Each step reaches its loader through a handle, so a loader destroyed meanwhile ends the
+    // Each step holds the agent and reaches its loader through weak handles (some loaders
+    // keep their callback in a static), so an agent or loader destroyed meanwhile ends the
     // chain quietly instead of calling into a dead component.
+    const engine::Handle<HotLaunchAgent> self = engine::MakeHandle(this);
     switch (_loadMode) {
         case HotLoadMode::LoadFromNative:
-            _profileLoader->_onLoadSuc = [this] {
-                if (!_hotAssetLoader) return;
-                _hotAssetLoader->Load([this] {
-                    if (_nativeLoader) _nativeLoader->Load();
+            _profileLoader->_onLoadSuc = [self] {
+                if (!self || !self->_hotAssetLoader) return;
+                self->_hotAssetLoader->Load([self] {
+                    if (self && self->_nativeLoader) self->_nativeLoader->Load();
                 });
             };
             break;
         case HotLoadMode::ReflectLoadFromRemote:
-            _profileLoader->_onLoadSuc = [this] {
-                if (_hotDllLoader) _hotDllLoader->Load([] {});
+            _profileLoader->_onLoadSuc = [self] {
+                if (self && self->_hotDllLoader) self->_hotDllLoader->Load([] {});
             };
             break;
         case HotLoadMode::HybridLoadFromRemote:
-            _profileLoader->_onLoadSuc = [this] {
-                if (!_hotAssetLoader) return;
-                _hotAssetLoader->Load([this] {
-                    if (!_hotMetaLoader) return;
-                    _hotMetaLoader->Load([this] {
-                        if (_hotDllLoader) _hotDllLoader->Load([] {});
+            _profileLoader->_onLoadSuc = [self] {
+                if (!self || !self->_hotAssetLoader) return;
+                self->_hotAssetLoader->Load([self] {
+                    if (!self || !self->_hotMetaLoader) return;
+                    self->_hotMetaLoader->Load([self] {
+                        if (self && self->_hotDllLoader) self->_hotDllLoader->Load([] {});
                     });
                 });
             };

@@ -122,6 +122,19 @@ TEST_F(StartupChainTest, DestroyedLoaderIsAddedAgain) {
     EXPECT_TRUE(agent->_hotDllLoader);
 }
 
+TEST_F(StartupChainTest, ACallbackOutlivingItsAgentDoesNothing) {
+    engine::SceneObject* obj = world_.CreateObject("agent");
+    auto* agent = obj->AddComponent<HotLaunchAgent>();
+    agent->Launch(HotLoadMode::HybridLoadFromRemote);
+    const std::function<void()> next = agent->_profileLoader->_onLoadSuc;
+    ASSERT_TRUE(next);
+    world_.DestroyImmediate(agent);
+    const std::size_t errorsBefore = errors_.size();
+    next();  // the agent is gone: no loader starts, nothing touches freed memory
+    world_.Step(0.0625f);
+    EXPECT_EQ(errors_.size(), errorsBefore);
+}
+
 TEST_F(StartupChainTest, LauncherCopiesItsSettingsAndForcesTheHybridModeOffEditor) {
     engine::SceneObject* obj = world_.CreateObject("launcher");
     auto* launcher = obj->AddComponent<MainLauncher>(HotLoadMode::LoadFromNative, AppInfoType::Encoding, true);
