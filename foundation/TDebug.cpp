@@ -170,11 +170,7 @@ void TDebug::OutLog(LogLevelType logLevel, const std::optional<std::string>& log
     if (!mInited) Init();
     if (static_cast<int32_t>(logLevel) < static_cast<int32_t>(OutLogLevel)) return;
     g_logCached += FormatText("[{0}]{1}\n", ToString(logLevel), *log);
-    if (logLevel == LogLevelType::ERROR || logLevel == LogLevelType::Exception) {
-        const std::string cache = std::move(g_logCached);
-        g_logCached = NewCache();
-        WriteFile(g_outpath, cache, true);
-    }
+    if (logLevel == LogLevelType::ERROR || logLevel == LogLevelType::Exception) Flush();
 }
 
 void TDebug::Init() {
