@@ -34,9 +34,7 @@ std::span<const std::uint8_t> AsBytes(std::string_view text) {
     return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
 }
 
-std::string Sha256Hex(std::span<const std::uint8_t> bytes) {
-    return crypto::ToHexLower(crypto::Sha256(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())));
-}
+using crypto::Sha256Hex;
 
 std::string ErrnoText(const std::string& what, const fs::path& file) {
     return "cannot " + what + " " + file.string() + ": " + std::strerror(errno);

@@ -52,8 +52,7 @@ std::string LoaderBase::DigestMismatch(std::span<const std::uint8_t> bytes, std:
     const engine::Value* expected = ProfileLoader::appInfoKey2Value().Find(key);
     if (!expected || !expected->Is(engine::ValueKind::Text))
         return "AppInfo has no \"" + std::string(key) + "\"";
-    const std::string actual = crypto::ToHexLower(
-        crypto::Sha256(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())));
+    const std::string actual = crypto::Sha256Hex(bytes);
     if (actual != expected->AsText()) return "the bytes do not match \"" + std::string(key) + "\"";
     return {};
 }

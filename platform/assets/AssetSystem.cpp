@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Sha256Hex(std::string_view bytes) { return crypto::ToHexLower(crypto::Sha256(bytes)); }
+using crypto::Sha256Hex;
 
 std::optional<std::string> ReadFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);

@@ -56,6 +56,11 @@ std::string ToHexLower(std::string_view bytes) {
     return out;
 }
 
+std::string Sha256Hex(std::string_view data) { return ToHexLower(Sha256(data)); }
+std::string Sha256Hex(std::span<const std::uint8_t> data) {
+    return Sha256Hex(std::string_view(reinterpret_cast<const char*>(data.data()), data.size()));
+}
+
 Ed25519KeyPair Ed25519Generate() {
     const std::string seed = RandomBytes(32);
     return {seed, Ed25519PublicFromPrivate(seed)};

@@ -3,6 +3,8 @@
 // Bytes travel as std::string (any byte values). Every call uses its own context, so the
 // functions are safe to call from any thread. Failures throw CryptoError.
 
+#include <cstdint>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -21,6 +23,9 @@ std::string Aes128EcbDecrypt(std::string_view key16, std::string_view cipher);
 std::string Md5(std::string_view data);      // 16 raw bytes
 std::string Sha256(std::string_view data);   // 32 raw bytes
 std::string ToHexLower(std::string_view bytes);
+// SHA-256 as 64 lowercase hex digits: the form of every digest the content server signs.
+std::string Sha256Hex(std::string_view data);
+std::string Sha256Hex(std::span<const std::uint8_t> data);
 
 // Ed25519: keys are the raw 32-byte forms, signatures 64 bytes.
 struct Ed25519KeyPair {

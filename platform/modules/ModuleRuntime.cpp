@@ -63,11 +63,6 @@ ShellModuleEntryFn OwnEntry(void* library) {
     return reinterpret_cast<ShellModuleEntryFn>(symbol);
 }
 
-std::string Sha256Hex(std::span<const std::uint8_t> bytes) {
-    return crypto::ToHexLower(
-        crypto::Sha256(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())));
-}
-
 ModuleRuntime*& TheRuntime() {
     static ModuleRuntime* runtime = new ModuleRuntime();  // modules are never unloaded
     return runtime;
@@ -168,7 +163,7 @@ const Module& ModuleRuntime::LoadFromBytes(std::span<const std::uint8_t> bytes) 
 const ModuleRuntime::SupplementaryMetadata& ModuleRuntime::LoadSupplementaryMetadata(std::span<const std::uint8_t> bytes) {
     auto record = std::make_unique<SupplementaryMetadata>();
     record->bytes.assign(bytes.begin(), bytes.end());
-    record->sha256 = Sha256Hex(bytes);
+    record->sha256 = crypto::Sha256Hex(bytes);
     metadata_.push_back(std::move(record));
     return *metadata_.back();
 }
