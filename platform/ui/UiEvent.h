@@ -2,8 +2,8 @@
 // Event of a UI control (a button's click, a slider's value change) with two listener
 // lists: template listeners, which a template stores as a message name sent to a scene
 // object (copies keep them and a cloned tree's are remapped into the clone), and listeners
-// added by code, which copies do not take. RemoveAllListeners removes only the latter, so
-// code that rewires a control never loses what the template set up.
+// added by code, which copies do not take (moves keep both). RemoveAllListeners removes
+// only the latter, so code that rewires a control never loses what the template set up.
 //
 // Invoke runs the template listeners, then the code listeners, each in the order added,
 // over a snapshot: listeners added or removed meanwhile take effect from the next Invoke.
@@ -36,6 +36,10 @@ public:
         listeners_.clear();
         return *this;
     }
+    // A move is the same event in a new place (a vector of events that grows): it keeps
+    // every listener.
+    UiEvent(UiEvent&&) noexcept = default;
+    UiEvent& operator=(UiEvent&&) noexcept = default;
 
     // ---- Code listeners
     ListenerId AddListener(Listener listener) {

@@ -89,3 +89,14 @@ TEST_F(UiEventTest, ACloneOfATemplateTargetsItsOwnObjects) {
     input.Tap(InputSimulator::ScreenCenterOf(copied->Owner()));
     EXPECT_EQ(events.Take(), (std::vector<std::string>{"Dialog(Clone).OnOk()"}));
 }
+
+TEST_F(UiEventTest, EventsMovedByAGrowingVectorKeepTheirCodeListeners) {
+    std::vector<UiEvent<>> list(1);
+    list[0].AddListener([&] { events.Record("code"); });
+    for (int i = 0; i < 32; ++i) list.emplace_back();
+    ASSERT_EQ(list[0].ListenerCount(), 1u);
+    list[0].Invoke();
+    EXPECT_EQ(events.Take(), (std::vector<std::string>{"code"}));
+    const UiEvent<> copy = list[0];
+    EXPECT_EQ(copy.ListenerCount(), 0u) << "a copy still takes template listeners only";
+}
