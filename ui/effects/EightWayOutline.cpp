@@ -30,13 +30,14 @@ float Side(float value, float centre) {
 
 }  // namespace
 
-bool EightWayOutline::ApplyShadow(std::vector<engine::UiVertex>& list, engine::Color32 color, std::size_t start,
-                                  std::size_t end, float dx, float dy) const {
+bool EightWayOutline::ApplyShadow(std::vector<engine::UiVertex>& list, engine::Color32 color,
+                                  std::size_t start, std::size_t end, float dx, float dy) const {
     end = std::min(end, list.size());
     start = std::min(start, end);
     if (!IsQuadRange(list, start, end)) {
-        engine::EngineLog::Warning("Eight-way outline on \"" + Name() + "\": the mesh is not made of whole quads (" +
-                                   std::to_string(end - start) + " vertices), so the drop shadow is skipped");
+        engine::EngineLog::Warning("Eight-way outline on \"" + Name() +
+                                   "\": the mesh is not made of whole quads (" + std::to_string(end - start) +
+                                   " vertices), so the drop shadow is skipped");
         return false;
     }
     if (list.capacity() < 2 * list.size()) list.reserve(2 * list.size());

@@ -15,7 +15,7 @@
 #include "platform/ui/UiVertex.h"
 
 class EightWayOutline : public engine::ShadowEffect {
-public:
+  public:
     bool AddShadow = false;
     engine::Color32 ShadowColor{0, 0, 0, 0};
     engine::Vector2 ShadowOffset{0, 0};
@@ -36,7 +36,7 @@ public:
     bool ApplyShadow(std::vector<engine::UiVertex>& list, engine::Color32 color, std::size_t start,
                      std::size_t end, float dx, float dy) const;
 
-protected:
+  protected:
     EightWayOutline() = default;
     EightWayOutline(const EightWayOutline&) = default;
 };

@@ -9,12 +9,12 @@
 #include "platform/ui/SpriteImage.h"
 
 class MaskImage : public engine::Cloneable<MaskImage, engine::MeshEffect> {
-public:
+  public:
     // The standard image on the same object, looked up when the component is created.
     engine::Handle<engine::SpriteImage> image;
 
     void ModifyMesh(engine::MeshBuilder& builder) override;
 
-protected:
+  protected:
     void OnCreate() override;
 };

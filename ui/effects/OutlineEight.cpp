@@ -4,5 +4,6 @@
 #include "ui/effects/RequiredGraphic.h"
 
 void OutlineEight::OnCreate() {
-    effects_detail::RequireGraphic<engine::TextBase, engine::TextLabel>(*this, "OutlineEight", "a text label");
+    effects_detail::RequireGraphic<engine::TextBase, engine::TextLabel>(*this, "OutlineEight",
+                                                                        "a text label");
 }

@@ -5,11 +5,11 @@
 #include "ui/effects/EightWayOutline.h"
 
 class OutlineEight : public EightWayOutline {
-public:
+  public:
     OutlineEight() = default;
     OutlineEight(const OutlineEight&) = default;
     ENGINE_CLONEABLE(OutlineEight)
 
-protected:
+  protected:
     void OnCreate() override;
 };

@@ -6,11 +6,11 @@
 #include "ui/effects/EightWayOutline.h"
 
 class OutlineEightImage : public EightWayOutline {
-public:
+  public:
     OutlineEightImage() = default;
     OutlineEightImage(const OutlineEightImage&) = default;
     ENGINE_CLONEABLE(OutlineEightImage)
 
-protected:
+  protected:
     void OnCreate() override;
 };

@@ -20,13 +20,15 @@ std::uint8_t LerpChannel(std::uint8_t a, std::uint8_t b, float t) {
 }
 
 engine::Color32 Lerp8(engine::Color32 a, engine::Color32 b, float t) {
-    return {LerpChannel(a.r, b.r, t), LerpChannel(a.g, b.g, t), LerpChannel(a.b, b.b, t), LerpChannel(a.a, b.a, t)};
+    return {LerpChannel(a.r, b.r, t), LerpChannel(a.g, b.g, t), LerpChannel(a.b, b.b, t),
+            LerpChannel(a.a, b.a, t)};
 }
 
 }  // namespace
 
 void TextGradient::OnCreate() {
-    effects_detail::RequireGraphic<engine::TextBase, engine::TextLabel>(*this, "TextGradient", "a text label");
+    effects_detail::RequireGraphic<engine::TextBase, engine::TextLabel>(*this, "TextGradient",
+                                                                        "a text label");
 }
 
 engine::Color32 TextGradient::CenterColor(engine::Color32 bc, engine::Color32 tc, float t) const {

@@ -8,7 +8,7 @@
 #include "platform/ui/UiVertex.h"
 
 class TextGradient : public engine::Cloneable<TextGradient, engine::MeshEffect> {
-public:
+  public:
     engine::Color32 topColor{255, 255, 255, 255};
     engine::Color32 bottomColor{0, 0, 0, 255};
     // Share of the height from the bottom where the middle colour sits (0 to 1).
@@ -21,6 +21,6 @@ public:
     // interpolated in single precision and truncated.
     engine::Color32 CenterColor(engine::Color32 bc, engine::Color32 tc, float t) const;
 
-protected:
+  protected:
     void OnCreate() override;
 };

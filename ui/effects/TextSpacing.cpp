@@ -32,9 +32,10 @@ void TextSpacing::ModifyMesh(engine::MeshBuilder& builder) {
         return;
     }
     if (dynamic_cast<const engine::RichTextLabel*>(label)) {
-        engine::EngineLog::Warning("TextSpacing on \"" + Name() +
-                                   "\": a rich-text label does not draw its tags, so its glyphs do not match its "
-                                   "text; the spacing is not applied");
+        engine::EngineLog::Warning(
+            "TextSpacing on \"" + Name() +
+            "\": a rich-text label does not draw its tags, so its glyphs do not match its "
+            "text; the spacing is not applied");
         return;
     }
     const HorizontalAligmentType alignment = AlignmentType(label->Alignment());

@@ -10,11 +10,11 @@
 #include "platform/ui/MeshEffect.h"
 
 class TextSpacing : public engine::Cloneable<TextSpacing, engine::MeshEffect> {
-public:
+  public:
     // One line of the label in the mesh's triangle stream, six stream vertices per
     // character (its line break included).
     class Line {
-    public:
+      public:
         // The line that starts at that stream index and holds `length` characters.
         Line(std::int32_t startVertexIndex, std::int32_t length)
             : _startVertexIndex(startVertexIndex),
@@ -25,7 +25,7 @@ public:
         std::int32_t EndVertexIndex() const { return _endVertexIndex; }
         std::int32_t VertexCount() const { return _vertexCount; }
 
-    private:
+      private:
         std::int32_t _startVertexIndex;
         std::int32_t _endVertexIndex;
         std::int32_t _vertexCount;

@@ -1,5 +1,3 @@
-#include "ui/effects/OutlineEight.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -8,6 +6,7 @@
 #include "platform/ui/SpriteImage.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/TextureImage.h"
+#include "ui/effects/OutlineEight.h"
 #include "ui/effects/OutlineEightImage.h"
 
 using engine::Color32;
@@ -22,7 +21,7 @@ namespace {
 
 // Drops the last triangle of the mesh, as an effect that is not quad-shaped would leave it.
 class DropLastTriangle : public engine::Cloneable<DropLastTriangle, engine::MeshEffect> {
-public:
+  public:
     void ModifyMesh(engine::MeshBuilder& builder) override {
         Stream stream = builder.GetTriangleStream();
         stream.resize(stream.size() - 3);
@@ -40,7 +39,7 @@ Vector3 BlockOffset(const Stream& out, const Stream& in, std::size_t block) {
 }  // namespace
 
 class OutlineEightTest : public UiFixture {
-protected:
+  protected:
     // A one-character label ("A": one quad, corners top-left first) or a plain image (one
     // quad, corners bottom-left first), rebuilt once without effects; its stream is `input`.
     Graphic* MakeGraphic(bool text) {
@@ -97,8 +96,10 @@ TEST_F(OutlineEightTest, LayersSitOnTheDiagonalsThenTheAxesInOrder) {
         EXPECT_NEAR(offset.y, expected[b].y, 1e-4) << "layer " << b;
         for (std::size_t i = 0; i < 6; ++i) {
             const Vector3 moved = out[b * 6 + i].position - input[i].position;
-            EXPECT_NEAR(moved.x, offset.x, 1e-4) << "the whole layer moves as one, layer " << b << " vertex " << i;
-            EXPECT_NEAR(moved.y, offset.y, 1e-4) << "the whole layer moves as one, layer " << b << " vertex " << i;
+            EXPECT_NEAR(moved.x, offset.x, 1e-4)
+                << "the whole layer moves as one, layer " << b << " vertex " << i;
+            EXPECT_NEAR(moved.y, offset.y, 1e-4)
+                << "the whole layer moves as one, layer " << b << " vertex " << i;
         }
     }
 }
@@ -121,7 +122,8 @@ TEST_F(OutlineEightTest, LayerColoursTakeTheGraphicAlphaWhenAsked) {
         const Stream out = StreamOf(*g);
         ASSERT_EQ(out.size(), 60u);
         for (std::size_t i = 0; i < 6; ++i) EXPECT_EQ(out[i].color, (Color32{0, 0, 255, c.shadowAlpha}));
-        for (std::size_t i = 6; i < 54; ++i) EXPECT_EQ(out[i].color, (Color32{255, 128, 0, c.outlineAlpha})) << i;
+        for (std::size_t i = 6; i < 54; ++i)
+            EXPECT_EQ(out[i].color, (Color32{255, 128, 0, c.outlineAlpha})) << i;
         for (std::size_t i = 54; i < 60; ++i) EXPECT_EQ(out[i].color, (Color32{255, 255, 255, 128}));
     }
 }

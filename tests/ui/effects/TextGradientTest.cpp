@@ -1,17 +1,16 @@
-#include "ui/effects/TextGradient.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
 
 #include "fixtures/UiFixture.h"
 #include "platform/ui/TextLabel.h"
+#include "ui/effects/TextGradient.h"
 
 using engine::Color32;
 using engine::TextLabel;
 
 class TextGradientTest : public UiFixture {
-protected:
+  protected:
     // Two lines of one character: vertices at the top, at half height and at the bottom.
     TextGradientTest() {
         label = MakeUi("Label", {0, 0}, {100, 50})->AddComponent<TextLabel>();
@@ -46,9 +45,9 @@ TEST_F(TextGradientTest, TheStopsSitAtTheBottomTheCentreAndTheTop) {
         float center;
         Color32 bottom, middle, top;
     } cases[] = {
-        {0.5f, black, grey, white},    // the default middle colour halfway up
-        {0, black, black, black},      // every vertex the bottom colour
-        {1, white, white, white},      // every vertex the top colour
+        {0.5f, black, grey, white},                   // the default middle colour halfway up
+        {0, black, black, black},                     // every vertex the bottom colour
+        {1, white, white, white},                     // every vertex the top colour
         {0.25f, black, {169, 169, 169, 255}, white},  // 127 + 128 * (0.25 / 0.75), truncated
     };
     for (const Case& c : cases) {
@@ -75,13 +74,13 @@ TEST_F(TextGradientTest, CenterColorInterpolatesBetweenTheColoursItIsGiven) {
         float center, t;
         Color32 expected;
     } cases[] = {
-        {0.5f, 0.25f, {191, 63, 0, 255}},   // halfway from red to the middle (127, 127, 0)
-        {0.5f, 0.75f, {63, 191, 0, 255}},   // halfway from the middle to green
-        {0.5f, -1, red},                    // clamped within the lower half
-        {0.5f, 2, green},                   // and within the upper half
+        {0.5f, 0.25f, {191, 63, 0, 255}},  // halfway from red to the middle (127, 127, 0)
+        {0.5f, 0.75f, {63, 191, 0, 255}},  // halfway from the middle to green
+        {0.5f, -1, red},                   // clamped within the lower half
+        {0.5f, 2, green},                  // and within the upper half
         {0, 0.9f, red},
         {1, 0.1f, green},
-        {2, 1, {191, 63, 0, 255}},          // a centre beyond the range still gives a colour
+        {2, 1, {191, 63, 0, 255}},  // a centre beyond the range still gives a colour
     };
     for (const Case& c : cases) {
         gradient->center = c.center;
