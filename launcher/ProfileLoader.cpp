@@ -259,6 +259,8 @@ engine::Routine ProfileLoader::CorDownload() {
 
     if (const engine::Value* verJump = appInfo_.Find("VerJump"); verJump && verJump->ToString() != targetVersionOrg) {
         auto redirected = std::make_shared<bool>(false);
+        // Nested: a load stopped meanwhile stops this request too, so a late answer of the
+        // redirect never replaces the tables.
         co_await CorLoadAppInfo(verJump->ToString(), progressBar, redirected);
         if (!*redirected) co_return;
     }

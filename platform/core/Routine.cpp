@@ -36,6 +36,7 @@ detail::WaitAwaiter<detail::RoutineWait> Routine::promise_type::await_transform(
 
 detail::WaitAwaiter<detail::RoutineWait> Routine::promise_type::await_transform(Routine&& nested) {
     std::weak_ptr<RoutineState> started = detail::StartNested(*state, std::move(nested));
+    state->nested = started;
     auto s = started.lock();
     return {state, {started}, !s || s->ended};
 }

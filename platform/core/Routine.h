@@ -12,6 +12,9 @@
 // A routine belongs to its component: stopping it, deactivating the object or destroying the
 // component ends it (its frame and locals are destroyed at once); disabling the component
 // does not. An exception that leaves a step ends that routine and is logged.
+// A nested routine is part of the routine that awaits it: stopping the parent stops the
+// nested one too (and its own nested one, and so on). A routine awaited by handle is not:
+// it was started on its own, maybe by another component, and keeps running.
 // Pitfall: a lambda used as a routine must not capture anything (its captures live in the
 // lambda object, which is gone before the routine's later steps); pass what it needs as
 // parameters, which the coroutine frame copies: `[](Host* self) -> Routine {...}(this)`.
@@ -145,6 +148,7 @@ struct RoutineState {
     detail::WaitRequest wait;
     long long waitFrame = 0;   // frame in which the wait began
     double waitUntil = 0;      // target time of a seconds wait
+    std::weak_ptr<RoutineState> nested;  // the nested routine this one awaits, if any
     bool running = false;      // a step is executing (the coroutine is on the stack)
     bool stopRequested = false;
     bool ended = false;

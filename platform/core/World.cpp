@@ -444,6 +444,8 @@ void World::EndRoutine(const std::shared_ptr<RoutineState>& state) {
     state->ended = true;
     auto it = std::find(routines_.begin(), routines_.end(), state);
     if (it != routines_.end()) routines_.erase(it);
+    // The nested routine it awaits is part of it (a finished parent has none left running).
+    if (auto nested = std::exchange(state->nested, {}).lock(); nested && !nested->ended) EndRoutine(nested);
     if (state->running) {
         state->stopRequested = true;  // destroyed when its step suspends
         return;

@@ -122,6 +122,27 @@ TEST_F(ProfileLoaderTest, VerJumpFollowsOneRedirect) {
     EXPECT_EQ(ProfileLoader::appInfoStr(), AppInfoText(second));
 }
 
+TEST_F(ProfileLoaderTest, ALoadStoppedDuringTheRedirectedRequestLeavesTheTablesAlone) {
+    AppInfo first;
+    first.verJump = "1.0.5";
+    ServeAppInfo(first);
+    AppInfo second;
+    second.bundleVersion = "7";
+    ServeAppInfo(second, "1.0.5");
+    server.Fail(AppInfoPath("1.0.5"), ContentServer::Fault::Slow(300ms));
+    Start();
+    ASSERT_TRUE(RunUntil([&] { return server.RequestCount() == 2; }));
+    loader->SetEnabled(false);
+    loader->SetEnabled(true);  // stops the load, and the redirect's request with it
+    EXPECT_FALSE(loader->_routine);
+    const auto answered = std::chrono::steady_clock::now() + 600ms;  // the slow answer is in
+    RunUntil([&] { return std::chrono::steady_clock::now() >= answered; });
+    EXPECT_EQ(ProfileLoader::appInfoStr(), AppInfoText(first));
+    EXPECT_EQ(ProfileLoader::appInfoKey2Value().Find("BundleVersion")->AsText(), "1");
+    EXPECT_EQ(done, 0);
+    EXPECT_FALSE(State().boxShown);
+}
+
 TEST_F(ProfileLoaderTest, VerJumpToThePackagedVersionSendsNoSecondRequest) {
     AppInfo info;
     info.verJump = "1.0.3";

@@ -129,6 +129,57 @@ TEST_F(RoutineTest, NestedRoutineStartsAtOnceAndTheParentWaitsForIt) {
                                      "quick start@1", "quick end@1", "quick freed", "parent end@1"}));
 }
 
+TEST_F(RoutineTest, StoppingAParentStopsItsNestedRoutinesButNotOnesAwaitedByHandle) {
+    // parent awaits a nested "mid", which awaits a nested "leaf"; a sibling routine started
+    // on its own is awaited by handle inside "mid" only after the leaf.
+    RoutineHandle sibling = host->StartRoutine(Steps(events, "sibling", 3));
+    RoutineHandle parent = host->StartRoutine([](EventRecorder& ev) -> Routine {
+        Guard guard{&ev, "parent"};
+        co_await [](EventRecorder& ev) -> Routine {
+            Guard guard{&ev, "mid"};
+            co_await Steps(ev, "leaf", 5);
+            ev.Record("mid after leaf");
+        }(ev);
+        ev.Record("parent after mid");
+    }(events));
+    events.Clear();
+    RunFrames(1);
+    EXPECT_EQ(events.Take(), (Events{"sibling step@1", "leaf step@1"}));
+
+    host->StopRoutine(parent);
+    EXPECT_EQ(events.Take(), (Events{"leaf freed", "mid freed", "parent freed"}));  // innermost first
+    EXPECT_FALSE(parent);
+    RunFrames(4);
+    EXPECT_EQ(events.Take(), (Events{"sibling step@2", "sibling step@3", "sibling end@3", "sibling freed"}));
+
+    // Awaited by handle: the waiter's stop leaves the awaited routine running.
+    RoutineHandle own = host->StartRoutine(Steps(events, "own", 2));
+    RoutineHandle waiter = host->StartRoutine([](RoutineHandle other) -> Routine { co_await other; }(own));
+    host->StopRoutine(waiter);
+    RunFrames(2);
+    EXPECT_EQ(events.Take(), (Events{"own start@5", "own step@6", "own step@7", "own end@7", "own freed"}));
+}
+
+TEST_F(RoutineTest, NestedRoutineThatStopsItsParentInItsFirstStepEndsWithIt) {
+    struct Ctx {
+        Host* host;
+        RoutineHandle parent;
+    } ctx{host, {}};
+    ctx.parent = host->StartRoutine([](EventRecorder& ev, Ctx& ctx) -> Routine {
+        co_await NextFrame{};  // so that ctx.parent is set
+        co_await [](EventRecorder& ev, Ctx& ctx) -> Routine {
+            Guard guard{&ev, "child"};
+            ctx.host->StopRoutine(ctx.parent);
+            co_await NextFrame{};
+            ev.Record("child resumed");
+        }(ev, ctx);
+        ev.Record("parent resumed");
+    }(events, ctx));
+    RunFrames(3);
+    EXPECT_EQ(events.Take(), (Events{"child freed"}));
+    EXPECT_FALSE(ctx.parent);
+}
+
 TEST_F(RoutineTest, WaitsOnAsyncOperationUntilItCompletes) {
     auto op = std::make_shared<TestOperation>();
     TestOperation done;
