@@ -97,4 +97,10 @@ bool Behaviour::IsCallPending(const std::string& name) const {
 
 bool Behaviour::IsAnyCallPending() const { return owner_ && owner_->GetWorld().IsCallPending(*this, nullptr); }
 
+void Behaviour::DelayMs(int milliseconds, std::function<void()> fn) {
+    if (owner_) owner_->GetWorld().DelayMs(*this, milliseconds, std::move(fn));
+}
+
+bool Behaviour::IsDelayPending() const { return owner_ && owner_->GetWorld().IsDelayPending(*this); }
+
 }  // namespace engine

@@ -138,6 +138,15 @@ public:
     bool IsCallPending(const std::string& name) const;
     bool IsAnyCallPending() const;
 
+    // ---- Delayed callbacks, on scaled time in milliseconds: fn runs once, in the update
+    // phase (after every OnUpdate) of the first frame whose time reaches now + milliseconds
+    // (0 or less: the next poll, which may be in this frame). Several due in one frame run
+    // in due-time order, then in the order they were added. Like delayed calls by name they
+    // run while the object is inactive or the component disabled, and are dropped (never
+    // run) once the component is destroyed. CancelAllCalls does not touch them.
+    void DelayMs(int milliseconds, std::function<void()> fn);
+    bool IsDelayPending() const;
+
 private:
     friend class World;
     bool enabled_ = true;

@@ -80,6 +80,13 @@ struct Quaternion {
         const double half = degrees * 3.14159265358979323846 / 360.0;
         return {0, 0, static_cast<float>(std::sin(half)), static_cast<float>(std::cos(half))};
     }
+    // Euler angles in degrees. Axis order: the rotation turns about z first, then about x,
+    // then about y (all about the fixed parent axes), i.e. Euler(a) = AngleY * AngleX * AngleZ.
+    static Quaternion Euler(Vector3 degrees);
+    // The Euler angles of this rotation in the order above, each in 0..360 (360 excluded).
+    // Rotations have two angle triples; the one with x in -90..90 (read back as 0..90 or
+    // 270..360) is returned. At x = +-90 (gimbal lock) z reads back as 0 and y takes the turn.
+    Vector3 EulerAngles() const;
     friend constexpr Quaternion operator*(Quaternion a, Quaternion b) {
         return {a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y, a.w * b.y - a.x * b.z + a.y * b.w + a.z * b.x,
                 a.w * b.z + a.x * b.y - a.y * b.x + a.z * b.w, a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z};

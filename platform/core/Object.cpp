@@ -2,6 +2,8 @@
 
 #include <atomic>
 
+#include "platform/core/TypeOf.h"
+
 namespace engine {
 
 namespace {
@@ -25,5 +27,10 @@ Object& Object::operator=(const Object& other) {
 }
 
 Object::~Object() = default;
+
+std::string ObjectText(const Object* object) {
+    if (!object || !object->IsAlive()) return "null";
+    return object->Name() + " (" + detail::ReadableName(typeid(*object)) + ")";
+}
 
 }  // namespace engine

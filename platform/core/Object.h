@@ -45,4 +45,9 @@ private:
     std::shared_ptr<ObjectLife> life_;
 };
 
+// How messages show an engine object: "<name> (<type>)", the type with its namespaces
+// joined by "." (a UiRect on "Grid": "Grid (engine.UiRect)"); "null" for a null or
+// destroyed object (a destroyed object compares as empty).
+std::string ObjectText(const Object* object);
+
 }  // namespace engine

@@ -54,6 +54,10 @@ public:
     void SetLocalPosition(Vector3 p) { localPosition_ = p; }
     Quaternion LocalRotation() const { return localRotation_; }
     void SetLocalRotation(Quaternion q) { localRotation_ = q; }
+    // The local rotation as Euler angles in degrees (axis order and 0..360 read-back: see
+    // Quaternion::Euler and Quaternion::EulerAngles).
+    Vector3 LocalEulerAngles() const { return localRotation_.EulerAngles(); }
+    void SetLocalEulerAngles(Vector3 degrees) { localRotation_ = Quaternion::Euler(degrees); }
     Vector3 LocalScale() const { return localScale_; }
     void SetLocalScale(Vector3 s) { localScale_ = s; }
     // World values through the parent chain (scale is applied per axis, without shear).

@@ -43,6 +43,7 @@ World::~World() {
     }
     routines.clear();
     delayedCalls_.clear();
+    delayedCallbacks_.clear();
     pendingDestroys_.clear();
     // Every scene tree, root by root; hooks may create objects, which are taken too.
     for (int guard = 0; !objects_.empty() && guard < 1000000; ++guard) {
@@ -336,6 +337,7 @@ void World::RunDestroyHooks(SceneObject& root) {
         if (auto* b = dynamic_cast<Behaviour*>(c)) {
             StopRoutinesOf(*b);
             CancelCalls(*b, nullptr);
+            DropDelayedCallbacks(*b);
         }
         if (c->created_) Guarded(*c, "OnDestroy", [&] { c->OnDestroy(); });
     }
@@ -362,6 +364,7 @@ void World::DestroyNow(SceneObject& object) {
             if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
                 StopRoutinesOf(*b);
                 CancelCalls(*b, nullptr);
+                DropDelayedCallbacks(*b);
             }
             c->destroyed_ = true;
             c->EndLife();
@@ -392,6 +395,7 @@ void World::DestroyNow(Component& component) {
     if (auto* b = dynamic_cast<Behaviour*>(&component)) {
         StopRoutinesOf(*b);
         CancelCalls(*b, nullptr);
+        DropDelayedCallbacks(*b);
     }
     if (component.created_) Guarded(component, "OnDestroy", [&] { component.OnDestroy(); });
     component.EndLife();
@@ -550,6 +554,48 @@ void World::RunDelayedCalls() {
     }
 }
 
+// ---- Delayed callbacks -----------------------------------------------------------------------
+
+void World::DelayMs(Behaviour& owner, int milliseconds, std::function<void()> fn) {
+    if (!owner.IsAlive() || owner.destroyed_ || !fn) return;
+    const double seconds = milliseconds > 0 ? milliseconds / 1000.0 : 0.0;
+    delayedCallbacks_.push_back(
+        DelayedCallback{owner.GetHandle(), std::move(fn), time_ + seconds, nextCallSequence_++});
+}
+
+void World::DropDelayedCallbacks(const Behaviour& owner) {
+    std::erase_if(delayedCallbacks_, [&](const DelayedCallback& c) {
+        const Component* o = c.owner.Get();
+        return !o || o == &owner;
+    });
+}
+
+bool World::IsDelayPending(const Behaviour& owner) const {
+    return std::any_of(delayedCallbacks_.begin(), delayedCallbacks_.end(),
+                       [&](const DelayedCallback& c) { return c.owner.Get() == &owner; });
+}
+
+void World::RunDelayedCallbacks() {
+    // Callbacks of destroyed owners go first, so that what they captured is released.
+    std::erase_if(delayedCallbacks_, [](const DelayedCallback& c) { return !c.owner; });
+    if (delayedCallbacks_.empty()) return;
+    DispatchScope scope(*this);
+    std::vector<std::pair<double, std::uint64_t>> due;
+    for (const DelayedCallback& c : delayedCallbacks_)
+        if (c.due <= time_) due.emplace_back(c.due, c.sequence);
+    std::sort(due.begin(), due.end());
+    for (const auto& [when, sequence] : due) {
+        auto it = std::find_if(delayedCallbacks_.begin(), delayedCallbacks_.end(),
+                               [&](const DelayedCallback& c) { return c.sequence == sequence; });
+        if (it == delayedCallbacks_.end()) continue;
+        DelayedCallback call = std::move(*it);
+        delayedCallbacks_.erase(it);
+        Component* owner = call.owner.Get();
+        if (!owner || owner->destroyed_) continue;  // destroyed by an earlier callback
+        Guarded(*owner, "DelayMs callback", call.fn);
+    }
+}
+
 // ---- The frame -------------------------------------------------------------------------------
 
 World::PhaseToken World::AddFramePhase(FramePhase phase, std::function<void()> fn) {
@@ -615,6 +661,7 @@ void World::Step(float dt) {
         if (!c || !c->started_ || c->destroyed_ || !c->IsActiveAndEnabled()) continue;
         Guarded(*c, "OnUpdate", [&] { c->OnUpdate(); });
     }
+    RunDelayedCallbacks();
 
     RunDelayedCalls();
     RunRoutines();

@@ -13,7 +13,7 @@
 //   3. OnStart of every component that is active and enabled and has not started
 //   4. fixed steps: OnFixedStep, once per whole fixed delta accumulated (scaled time; at
 //      most MaximumDeltaTime worth of steps per frame, the excess is dropped)
-//   5. OnUpdate (started, active and enabled components)
+//   5. OnUpdate (started, active and enabled components), then due delayed callbacks (DelayMs)
 //   6. due delayed calls (CallLater), in due-time order
 //   7. routines whose wait is over, in start order
 //   8. OnLateUpdate
@@ -143,6 +143,12 @@ private:
         double due;
         std::uint64_t sequence;
     };
+    struct DelayedCallback {
+        Handle<Component> owner;
+        std::function<void()> fn;
+        double due;
+        std::uint64_t sequence;
+    };
     struct PhaseHook {
         PhaseToken token;
         FramePhase phase;
@@ -193,6 +199,11 @@ private:
     void CancelCalls(const Behaviour& owner, const std::string* name);
     bool IsCallPending(const Behaviour& owner, const std::string* name) const;
     void RunDelayedCalls();
+    // Delayed callbacks
+    void DelayMs(Behaviour& owner, int milliseconds, std::function<void()> fn);
+    bool IsDelayPending(const Behaviour& owner) const;
+    void DropDelayedCallbacks(const Behaviour& owner);  // when the owner is destroyed
+    void RunDelayedCallbacks();
 
     void RunPhaseHooks(FramePhase phase);
 
@@ -203,6 +214,7 @@ private:
     std::vector<Handle<Object>> pendingDestroys_;
     std::vector<std::shared_ptr<RoutineState>> routines_;  // start order
     std::vector<DelayedCall> delayedCalls_;
+    std::vector<DelayedCallback> delayedCallbacks_;
     std::vector<PhaseHook> phaseHooks_;
     std::uint64_t nextCallSequence_ = 0;
     PhaseToken nextPhaseToken_ = 1;

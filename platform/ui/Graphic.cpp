@@ -58,6 +58,14 @@ void Graphic::SetMaterial(std::shared_ptr<Material> material) {
     SetMaterialDirty();
 }
 
+std::shared_ptr<Material> Graphic::EditableMaterial() {
+    if (editableCopy_ && material_ == editableCopy_) return editableCopy_;
+    const std::shared_ptr<Material> source = GetMaterial();
+    editableCopy_ = source ? std::make_shared<Material>(*source) : std::make_shared<Material>(nullptr);
+    SetMaterial(editableCopy_);
+    return editableCopy_;
+}
+
 UiRect& Graphic::GetUiRect() const {
     UiRect* rect = UiRect::Of(Owner());
     if (!rect) rect = Owner().AddComponent<UiRect>();

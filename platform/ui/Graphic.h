@@ -36,6 +36,11 @@ public:
     // Null clears the graphic's own material. Marks the material dirty on a change.
     void SetMaterial(std::shared_ptr<Material> material);
     virtual std::shared_ptr<Material> DefaultMaterial() const { return Material::DefaultUi(); }
+    // The one way to change how this graphic alone draws: a material of its own, copied once
+    // from what it draws with (its set material or the default), set as its material and
+    // kept; later calls return the same copy. When another material was set since, that one
+    // is copied in its turn. Shared materials are never written through it.
+    std::shared_ptr<Material> EditableMaterial();
     // The texture it draws with; the default white texture unless a subclass says otherwise.
     virtual std::shared_ptr<Texture> MainTexture() const { return Texture::White(); }
     bool RaycastTarget() const { return raycastTarget_; }
@@ -103,6 +108,8 @@ private:
     bool attached_ = false;  // OnCreate ran
     Color color_ = Color::White();
     std::shared_ptr<Material> material_;
+    // The copy EditableMaterial made; not taken by clones, which make their own.
+    std::shared_ptr<Material> editableCopy_;
     bool raycastTarget_ = true;
     bool maskable_ = true;
     bool layoutDirty_ = true;

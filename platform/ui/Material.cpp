@@ -1,5 +1,7 @@
 #include "platform/ui/Material.h"
 
+#include "platform/io/EngineLog.h"
+
 namespace engine {
 
 Material::Material(std::shared_ptr<Shader> shader)
@@ -23,6 +25,26 @@ V Lookup(const Map& map, std::string_view key, V fallback) {
 
 }  // namespace
 
+bool Material::AllowWrite(const char* setter, const std::string& property) const {
+    if (!readOnly_) return true;
+    EngineLog::Error("Material \"" + Name() + "\" is shared and read-only: " + setter + "(\"" + property +
+                     "\") was refused; change a material of the graphic's own (Graphic::EditableMaterial)");
+    return false;
+}
+
+void Material::SetFloat(const std::string& property, float value) {
+    if (AllowWrite("SetFloat", property)) floats_[property] = value;
+}
+void Material::SetColor(const std::string& property, Color value) {
+    if (AllowWrite("SetColor", property)) colors_[property] = value;
+}
+void Material::SetVector(const std::string& property, Vector4 value) {
+    if (AllowWrite("SetVector", property)) vectors_[property] = value;
+}
+void Material::SetTexture(const std::string& property, std::shared_ptr<Texture> value) {
+    if (AllowWrite("SetTexture", property)) textures_[property] = std::move(value);
+}
+
 float Material::GetFloat(std::string_view property) const { return Lookup(floats_, property, 0.0f); }
 Color Material::GetColor(std::string_view property) const { return Lookup(colors_, property, Color::Clear()); }
 Vector4 Material::GetVector(std::string_view property) const { return Lookup(vectors_, property, Vector4::Zero()); }
@@ -40,6 +62,7 @@ const std::shared_ptr<Material>& Material::DefaultUi() {
     static const std::shared_ptr<Material> material = [] {
         auto m = std::make_shared<Material>(Shader::Find(Shader::kDefaultUiShader));
         m->SetName("Default UI Material");
+        m->readOnly_ = true;
         return m;
     }();
     return material;

@@ -88,3 +88,112 @@ TEST_F(DelayedCallTest, ACallScheduledByACallWaitsForTheNextFrame) {
     RunFrames(4);
     EXPECT_EQ(events.Take(), (Events{"Chain@1", "Chain@2", "Chain@3"}));
 }
+
+// ---- Delayed callbacks in milliseconds (DelayMs)
+
+namespace {
+
+// Records its own update so the tests can see where the callbacks run in the frame.
+class Updater : public Behaviour {
+public:
+    explicit Updater(EventRecorder& ev) : ev_(&ev) {}
+
+protected:
+    void OnUpdate() override { ev_->Record("Update@" + std::to_string(engine::Time::FrameCount())); }
+    void OnLateUpdate() override { ev_->Record("Late@" + std::to_string(engine::Time::FrameCount())); }
+
+private:
+    EventRecorder* ev_;
+};
+
+}  // namespace
+
+class DelayMsTest : public WorldFixture {
+protected:
+    std::function<void()> Note(const std::string& what) {
+        return [this, what] { events.Record(what + "@" + std::to_string(engine::Time::FrameCount())); };
+    }
+    Updater* owner = world.CreateObject("Owner")->AddComponent<Updater>(events);
+};
+
+TEST_F(DelayMsTest, RunsAfterTheUpdatesOfTheFirstFrameWhoseScaledTimeReachesIt) {
+    owner->DelayMs(125, Note("Fire"));  // 0.125 s: two steps of 0.0625
+    EXPECT_TRUE(owner->IsDelayPending());
+    RunFrames(3);
+    EXPECT_EQ(events.Take(),
+              (Events{"Update@1", "Late@1", "Update@2", "Fire@2", "Late@2", "Update@3", "Late@3"}));
+    EXPECT_FALSE(owner->IsDelayPending());
+}
+
+TEST_F(DelayMsTest, FollowsScaledTime) {
+    world.SetTimeScale(0.5f);
+    owner->DelayMs(125, Note("Fire"));
+    owner->Owner().SetActive(false);  // keep the updates out of the record
+    RunFrames(3);
+    EXPECT_TRUE(events.Events().empty());
+    RunFrames(1);
+    EXPECT_EQ(events.Take(), (Events{"Fire@4"}));
+}
+
+TEST_F(DelayMsTest, RunsWhileTheObjectIsInactiveOrTheComponentDisabled) {
+    owner->DelayMs(62, Note("Inactive"));
+    owner->Owner().SetActive(false);
+    RunFrames(1);
+    EXPECT_EQ(events.Take(), (Events{"Inactive@1"}));
+    owner->Owner().SetActive(true);
+    owner->SetEnabled(false);
+    owner->DelayMs(0, Note("Disabled"));
+    RunFrames(1);
+    EXPECT_EQ(events.Take(), (Events{"Disabled@2"}));
+}
+
+TEST_F(DelayMsTest, DroppedWithItsOwnerAndItsCapturesReleased) {
+    auto token = std::make_shared<int>(0);
+    owner->DelayMs(125, [this, token] { events.Record("Fire"); });
+    owner->Owner().SetActive(false);
+    world.Destroy(owner);
+    RunFrames(1);
+    EXPECT_EQ(token.use_count(), 1);  // the pending callback is gone by the next poll
+    RunFrames(3);
+    EXPECT_TRUE(events.Events().empty());
+}
+
+TEST_F(DelayMsTest, TwoDueInOneFrameRunInDueOrderThenInTheOrderAdded) {
+    owner->Owner().SetActive(false);
+    owner->DelayMs(120, Note("Second"));
+    owner->DelayMs(70, Note("First"));
+    owner->DelayMs(120, Note("Third"));
+    RunFrames(2);
+    EXPECT_EQ(events.Take(), (Events{"First@2", "Second@2", "Third@2"}));
+}
+
+TEST_F(DelayMsTest, ACallbackThatDestroysAnotherOwnerDropsItsCallbacks) {
+    auto* other = world.CreateObject("Other")->AddComponent<Updater>(events);
+    owner->Owner().SetActive(false);
+    other->Owner().SetActive(false);
+    owner->DelayMs(0, [this, other] {
+        events.Record("Kill");
+        world.DestroyImmediate(&other->Owner());
+    });
+    other->DelayMs(0, Note("Never"));
+    RunFrames(2);
+    EXPECT_EQ(events.Take(), (Events{"Kill"}));
+}
+
+TEST_F(DelayMsTest, AThrowingCallbackIsLoggedAndTheOthersStillRun) {
+    owner->Owner().SetActive(false);
+    owner->DelayMs(0, [] { throw std::runtime_error("boom"); });
+    owner->DelayMs(0, Note("After"));
+    RunFrames(1);
+    EXPECT_EQ(events.Take(), (Events{"After@1"}));
+    EXPECT_EQ(log.Count(LogKind::Exception), 1u);
+    EXPECT_TRUE(log.Contains("boom"));
+}
+
+TEST_F(DelayMsTest, CancelAllCallsLeavesCallbacksAlone) {
+    owner->Owner().SetActive(false);
+    owner->DelayMs(0, Note("Fire"));
+    owner->CancelAllCalls();
+    RunFrames(1);
+    EXPECT_EQ(events.Take(), (Events{"Fire@1"}));
+}

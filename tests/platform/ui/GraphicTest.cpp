@@ -16,9 +16,9 @@ using engine::Color32;
 using engine::MeshBuilder;
 using engine::SceneObject;
 using engine::TextureImage;
+using engine::UiRect;
 using engine::UiVertex;
 using engine::Vector2;
-using engine::UiRect;
 using engine::Vector3;
 
 namespace {
@@ -155,6 +155,63 @@ TEST_F(GraphicTest, MaterialIsTheOwnOneOrTheDefault) {
     EXPECT_EQ(image->GetDirtyCounts().material, before + 1);
     image->SetMaterial(nullptr);
     EXPECT_EQ(image->GetMaterial(), engine::Material::DefaultUi());
+    engine::Shader::ResetForTest();
+}
+
+TEST_F(GraphicTest, TheDefaultMaterialRefusesWritesWithOneErrorEach) {
+    TextureImage* image = MakeImage();
+    const std::shared_ptr<engine::Material> shared = image->GetMaterial();
+    ASSERT_TRUE(shared->IsReadOnly());
+    shared->SetFloat("_Radius", 0.5f);
+    shared->SetColor("_Color", Color::Black());
+    shared->SetVector("_Rect", {1, 2, 3, 4});
+    shared->SetMainTexture(engine::Texture::White());
+    EXPECT_FALSE(shared->HasProperty("_Radius"));
+    EXPECT_EQ(shared->GetColor("_Color"), Color::Clear());
+    EXPECT_FALSE(shared->HasProperty("_Rect"));
+    EXPECT_EQ(shared->MainTexture(), nullptr);
+    const auto errors = log.OfKind(engine::LogKind::Error);
+    ASSERT_EQ(errors.size(), 4u);
+    EXPECT_EQ(errors[0].text,
+              "Material \"Default UI Material\" is shared and read-only: SetFloat(\"_Radius\") was refused; "
+              "change a "
+              "material of the graphic's own (Graphic::EditableMaterial)");
+    EXPECT_NE(errors[3].text.find("SetTexture(\"_MainTex\")"), std::string::npos);
+}
+
+TEST_F(GraphicTest, EditableMaterialIsACopyMadeOnceAndKept) {
+    TextureImage* image = MakeImage();
+    TextureImage* other = MakeImage("Other");
+    RunFrames(1);
+    const int before = image->GetDirtyCounts().material;
+    const std::shared_ptr<engine::Material> own = image->EditableMaterial();
+    EXPECT_NE(own, engine::Material::DefaultUi());
+    EXPECT_FALSE(own->IsReadOnly());
+    EXPECT_EQ(own->GetShader(), engine::Material::DefaultUi()->GetShader());
+    EXPECT_EQ(image->GetMaterial(), own);
+    EXPECT_EQ(image->GetDirtyCounts().material, before + 1);
+    EXPECT_EQ(image->EditableMaterial(), own);  // kept, not copied again
+    own->SetFloat("_Radius", 0.5f);
+    EXPECT_EQ(image->GetMaterial()->GetFloat("_Radius"), 0.5f);
+    EXPECT_EQ(other->GetMaterial(), engine::Material::DefaultUi());
+    EXPECT_FALSE(engine::Material::DefaultUi()->HasProperty("_Radius"));
+    EXPECT_EQ(log.Count(engine::LogKind::Error), 0u);
+
+    // A material set later (a template's shared one) is copied in its turn, never written.
+    auto templateMaterial = std::make_shared<engine::Material>(engine::Shader::Register("Test/Template"));
+    templateMaterial->SetFloat("_Radius", 0.25f);
+    image->SetMaterial(templateMaterial);
+    const std::shared_ptr<engine::Material> second = image->EditableMaterial();
+    EXPECT_NE(second, templateMaterial);
+    EXPECT_EQ(second->GetFloat("_Radius"), 0.25f);
+    second->SetFloat("_Radius", 1);
+    EXPECT_EQ(templateMaterial->GetFloat("_Radius"), 0.25f);
+
+    // A clone draws with the same material until it asks for its own.
+    TextureImage* clone = world.Instantiate(*image);
+    EXPECT_EQ(clone->GetMaterial(), second);
+    EXPECT_NE(clone->EditableMaterial(), second);
+    EXPECT_EQ(image->EditableMaterial(), second);
     engine::Shader::ResetForTest();
 }
 
