@@ -45,11 +45,16 @@ bool AtOrBelow(TDebug::LogLevelType threshold, TDebug::LogLevelType level) {
 
 std::string_view ToString(TDebug::LogLevelType level) {
     switch (level) {
-        case TDebug::LogLevelType::TRACE: return "TRACE";
-        case TDebug::LogLevelType::DEBUG: return "DEBUG";
-        case TDebug::LogLevelType::WARNING: return "WARNING";
-        case TDebug::LogLevelType::ERROR: return "ERROR";
-        case TDebug::LogLevelType::Exception: return "Exception";
+        case TDebug::LogLevelType::TRACE:
+            return "TRACE";
+        case TDebug::LogLevelType::DEBUG:
+            return "DEBUG";
+        case TDebug::LogLevelType::WARNING:
+            return "WARNING";
+        case TDebug::LogLevelType::ERROR:
+            return "ERROR";
+        case TDebug::LogLevelType::Exception:
+            return "Exception";
     }
     return "UNKNOWN";
 }
@@ -103,6 +108,10 @@ void TDebug::Trace(const engine::Value& msg, const engine::Object& context) {
 
 void TDebug::LogWarning(const engine::Value& msg, const engine::Object& context) {
     LogWarning(engine::Value(ContextText(msg, context)));
+}
+
+void TDebug::LogError(const engine::Value& msg, const engine::Object& context) {
+    LogError(engine::Value(ContextText(msg, context)));
 }
 
 void TDebug::Log(const engine::Value& msg, std::string_view key) {
@@ -219,7 +228,8 @@ void TDebug::Init() {
     WriteFile(g_outpath, kept, false);
 }
 
-void TDebug::WriteFile(const std::optional<std::string>& path, const std::optional<std::string>& str, bool append) {
+void TDebug::WriteFile(const std::optional<std::string>& path, const std::optional<std::string>& str,
+                       bool append) {
     if (!path || !str) return;
     const std::string content = *str + TimeStampLine();
     g_writing = true;
@@ -244,8 +254,8 @@ void TDebug::Flush() {
 std::string TDebug::TimeStampLine() {
     const engine::LocalTime t = engine::Clock::LocalNow();
     char stamp[32];
-    std::snprintf(stamp, sizeof stamp, "%02d-%02d %02d:%02d:%02d:%04d", t.month, t.day, t.hour, t.minute, t.second,
-                  t.tenThousandths);
+    std::snprintf(stamp, sizeof stamp, "%02d-%02d %02d:%02d:%02d:%04d", t.month, t.day, t.hour, t.minute,
+                  t.second, t.tenThousandths);
     return std::string("上述文本输出时间:") + stamp + "\r\n";
 }
 

@@ -18,7 +18,7 @@
 #include "platform/io/EngineLog.h"
 
 class TDebug : public engine::Behaviour {
-public:
+  public:
     // The member name is the tag written into the file (mind the case of the last one).
     enum class LogLevelType : int32_t { TRACE = 0, DEBUG = 1, WARNING = 2, ERROR = 3, Exception = 4 };
 
@@ -51,13 +51,19 @@ public:
     }
     static void TraceFormat(std::string_view str, const std::vector<engine::Value>& args);
     template <class A>
-    static void TraceF(std::string_view str, const A& arg) { TraceFormat(str, arg); }
+    static void TraceF(std::string_view str, const A& arg) {
+        TraceFormat(str, arg);
+    }
 
     template <class... A>
-    static void LogFormat(std::string_view str, const A&... args) { Log(engine::Value(FormatText(str, args...))); }
+    static void LogFormat(std::string_view str, const A&... args) {
+        Log(engine::Value(FormatText(str, args...)));
+    }
     static void LogFormat(std::string_view str, const std::vector<engine::Value>& args);
     template <class A>
-    static void LogF(std::string_view str, const A& arg) { LogFormat(str, arg); }
+    static void LogF(std::string_view str, const A& arg) {
+        LogFormat(str, arg);
+    }
 
     template <class... A>
     static void LogWarningFormat(std::string_view str, const A&... args) {
@@ -65,7 +71,9 @@ public:
     }
     static void LogWarningFormat(std::string_view str, const std::vector<engine::Value>& args);
     template <class A>
-    static void LogWarningF(std::string_view str, const A& arg) { LogWarningFormat(str, arg); }
+    static void LogWarningF(std::string_view str, const A& arg) {
+        LogWarningFormat(str, arg);
+    }
 
     template <class... A>
     static void LogErrorFormat(std::string_view str, const A&... args) {
@@ -73,13 +81,18 @@ public:
     }
     static void LogErrorFormat(std::string_view str, const std::vector<engine::Value>& args);
     template <class... A>
-    static void LogErrorF(std::string_view str, const A&... args) { LogErrorFormat(str, args...); }
-    static void LogErrorF(std::string_view str, const std::vector<engine::Value>& args) { LogErrorFormat(str, args); }
+    static void LogErrorF(std::string_view str, const A&... args) {
+        LogErrorFormat(str, args...);
+    }
+    static void LogErrorF(std::string_view str, const std::vector<engine::Value>& args) {
+        LogErrorFormat(str, args);
+    }
 
     // ---- Editor-only coloured forms: nothing unless InEditor.
     static void LogInEditor(const engine::Value& msg);
     static void LogInEditorF(const engine::Value& msg, const engine::Value& args1);
-    static void LogInEditorF(const engine::Value& msg, const engine::Value& args1, const engine::Value& args2);
+    static void LogInEditorF(const engine::Value& msg, const engine::Value& args1,
+                             const engine::Value& args2);
     // With no arguments this acts as Log(msg), through the DEBUG gate and the file side.
     static void LogInEditorF(const engine::Value& msg, const std::vector<engine::Value>& args);
 
@@ -92,12 +105,17 @@ public:
     // Test only: back to the process-start state (hook removed, cache emptied, defaults).
     static void ResetForTest();
 
-protected:
+  protected:
     void OnCreate() override;
     void OnDestroy() override;
     void OnApplicationFocus(bool focus) override;
 
-private:
+  private:
+    friend struct TDebugTestPeer;
+
+    // Kept private as the gameplay module knows it: the console error line "[name :msg]".
+    static void LogError(const engine::Value& msg, const engine::Object& context);
+
     static void OutLog(LogLevelType logLevel, const std::optional<std::string>& log);
     static void Init();
     static void WriteFile(const std::optional<std::string>& path, const std::optional<std::string>& str,

@@ -1,17 +1,23 @@
-#include "foundation/TDebug.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "foundation/TDebug.h"
 #include "platform/core/Clock.h"
 #include "platform/core/World.h"
 #include "platform/io/AppFacts.h"
 
 namespace fs = std::filesystem;
 using Level = TDebug::LogLevelType;
+
+// Reaches the logger's private forms.
+struct TDebugTestPeer {
+    static void LogError(const engine::Value& msg, const engine::Object& context) {
+        TDebug::LogError(msg, context);
+    }
+};
 
 namespace {
 
@@ -21,7 +27,7 @@ struct ConsoleLine {
 };
 
 class TDebugTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() / ("tdebug-" + std::to_string(::getpid()) + "-" +
                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -31,9 +37,10 @@ protected:
         engine::AppFacts::ResetForTest();
         engine::AppFacts::SetPersistentDataPath(dir_.string());
         TDebug::ResetForTest();
-        engine::EngineLog::SetConsoleSink([this](engine::LogKind kind, const std::string& text, const std::string&) {
-            console_.push_back({kind, text});
-        });
+        engine::EngineLog::SetConsoleSink(
+            [this](engine::LogKind kind, const std::string& text, const std::string&) {
+                console_.push_back({kind, text});
+            });
     }
     void TearDown() override {
         TDebug::ResetForTest();
@@ -70,7 +77,7 @@ TEST_F(TDebugTest, ConsoleGatingByLevel) {
         int traceLines, logLines, warningLines;
     };
     const Case cases[] = {
-        {Level::TRACE, 1, 1, 1}, {Level::DEBUG, 0, 1, 1}, {Level::WARNING, 0, 0, 1},
+        {Level::TRACE, 1, 1, 1}, {Level::DEBUG, 0, 1, 1},     {Level::WARNING, 0, 0, 1},
         {Level::ERROR, 0, 0, 0}, {Level::Exception, 0, 0, 0},
     };
     for (const Case& c : cases) {
@@ -116,7 +123,8 @@ TEST_F(TDebugTest, FirstLogCreatesTheFileAndEngineErrorsAppendEntries) {
     EXPECT_EQ(ReadLog(), std::string("[Exception]boom-at Game.Run()\nat Main()\n") + kStamp);
 
     TDebug::LogError("bad");
-    EXPECT_EQ(ReadLog(), std::string("[Exception]boom-at Game.Run()\nat Main()\n") + kStamp + "[ERROR]bad-\n" + kStamp);
+    EXPECT_EQ(ReadLog(),
+              std::string("[Exception]boom-at Game.Run()\nat Main()\n") + kStamp + "[ERROR]bad-\n" + kStamp);
 }
 
 TEST_F(TDebugTest, FirstLogErrorSetsUpTheFileSideWhileOutputIsOn) {
@@ -214,6 +222,17 @@ TEST_F(TDebugTest, ContextFormsPrintTwoLinesAtLowLevels) {
     TDebug::LogWarning("careful", *ctx);
     ASSERT_EQ(console_.size(), 1u);
     EXPECT_EQ(console_[0].text, "[Hero :careful]");
+}
+
+TEST_F(TDebugTest, PrivateErrorContextFormPrintsTheBracketedLineAndReachesTheFile) {
+    engine::World world;
+    engine::SceneObject* ctx = world.CreateObject("Hero");
+    TurnFileOn();
+    TDebugTestPeer::LogError("boom", *ctx);  // at the initial console level ERROR
+    ASSERT_EQ(console_.size(), 1u);
+    EXPECT_EQ(console_[0].kind, engine::LogKind::Error);
+    EXPECT_EQ(console_[0].text, "[Hero :boom]");
+    EXPECT_EQ(ReadLog(), std::string("[ERROR][Hero :boom]-\n") + kStamp);
 }
 
 TEST_F(TDebugTest, FormattingForms) {
