@@ -12,7 +12,7 @@
 #include <span>
 
 class ConcurrentRandom {
-public:
+  public:
     // Seeded from the system's entropy source, so generators made in the same instant differ.
     ConcurrentRandom();
     explicit ConcurrentRandom(uint64_t seed) noexcept : state_(seed) {}
@@ -20,7 +20,9 @@ public:
     ConcurrentRandom& operator=(const ConcurrentRandom&) = delete;
 
     // 64 uniformly random bits.
-    uint64_t NextUInt64() noexcept { return Mix(state_.fetch_add(kGamma, std::memory_order_relaxed) + kGamma); }
+    uint64_t NextUInt64() noexcept {
+        return Mix(state_.fetch_add(kGamma, std::memory_order_relaxed) + kGamma);
+    }
 
     // Any 32-bit integer (the full range, unlike Next).
     int32_t NextInt32() noexcept { return static_cast<int32_t>(NextUInt64() >> 32); }
@@ -33,6 +35,12 @@ public:
         return static_cast<int32_t>(min + static_cast<int64_t>(ScaleDown(NextUInt64(), range)));
     }
 
+    // A whole number in [0, range) from all 64 bits of one draw (floor(bits * range / 2^64)),
+    // so every bit of a wide result is random; 0 when range is 0. The bias is below 2^-64 * range.
+    uint64_t NextBelow(uint64_t range) noexcept {
+        return static_cast<uint64_t>((static_cast<unsigned __int128>(NextUInt64()) * range) >> 64);
+    }
+
     // A fraction in [0, 1) with 53 random bits.
     double NextDouble() noexcept { return static_cast<double>(NextUInt64() >> 11) * 0x1p-53; }
 
@@ -40,7 +48,7 @@ public:
     // with other threads' draws.
     void NextBytes(std::span<uint8_t> bytes) noexcept;
 
-private:
+  private:
     static constexpr uint64_t kGamma = 0x9E3779B97F4A7C15ull;
 
     static constexpr uint64_t Mix(uint64_t z) noexcept {

@@ -8,14 +8,13 @@
 
 #include "foundation/ConcurrentRandom.h"
 #include "foundation/MemeoyEnUtils.h"
-#include "platform/core/Checked.h"
 #include "foundation/ProtectedValue.h"
 
 class Elong : public ProtectedValue<Elong, int64_t>,
               public ProtectedEquality<Elong, int64_t>,
               public ProtectedArithmetic<Elong, int64_t, Elong>,
               public ImmutableSteps<Elong, int64_t> {
-public:
+  public:
     Elong() : Elong(int64_t{0}) {}
     template <protect::ImplicitNumeric<int64_t> T>
     Elong(T value) {
@@ -24,15 +23,16 @@ public:
 
     operator int64_t() const noexcept { return m_meditor ^ m_mask ^ Class().mask[1]; }
 
-private:
+  private:
     friend struct ProtectedWordsPeer;
     static constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
     static constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
 
-    // a * max + (1 - a) * min for a fraction a, computed in double and truncated.
+    // A whole number in [min, max) from the whole 64-bit range of one draw (min when they are
+    // equal); every bit of the word is random, unlike a fraction scaled in double.
     static int64_t NextLong(ConcurrentRandom& rand, int64_t min, int64_t max) noexcept {
-        const double a = MemeoyEnUtils::NextDouble(rand);
-        return engine::SaturatingCast<int64_t>(a * static_cast<double>(max) + (1.0 - a) * static_cast<double>(min));
+        const uint64_t range = static_cast<uint64_t>(max) - static_cast<uint64_t>(min);
+        return static_cast<int64_t>(static_cast<uint64_t>(min) + rand.NextBelow(range));
     }
 
     struct ClassState {
@@ -53,9 +53,8 @@ private:
         ClassState& c = Class();
         // A full random word only where the value needs more than 32 bits; otherwise a
         // 32-bit word widened with its sign.
-        m_mask = value > std::numeric_limits<int32_t>::max()
-                     ? NextLong(c.rand, kMin, kMax)
-                     : static_cast<int64_t>(c.rand.NextInt32());
+        m_mask = value > std::numeric_limits<int32_t>::max() ? NextLong(c.rand, kMin, kMax)
+                                                             : static_cast<int64_t>(c.rand.NextInt32());
         m_meditor = value ^ m_mask ^ c.mask[1];
         m_long = m_meditor ^ c.mask[0];
     }

@@ -10,10 +10,9 @@
 #include <unordered_map>
 
 #include "foundation/ConcurrentRandom.h"
-#include "platform/core/Checked.h"
 
 class MemeoyEnUtils {
-public:
+  public:
     MemeoyEnUtils() = delete;
 
     using Group32 = std::unordered_map<int64_t, int32_t>;
@@ -24,13 +23,16 @@ public:
     static int32_t Next(ConcurrentRandom& rand, int32_t min, int32_t max) { return rand.Next(min, max); }
     // A fraction in [0, 1).
     static double NextDouble(ConcurrentRandom& rand) noexcept { return rand.NextDouble(); }
-    // A fraction times max, truncated: in [0, max) for a positive max.
+    // A whole number in [0, max) for a positive max ((max, 0] for a negative one), drawn from
+    // the whole 64-bit range: a fraction times max computed in double would leave the low
+    // bits of every wide word zero, and a value masked with it would show its low bits.
     static int64_t NextLong(ConcurrentRandom& rand, int64_t max) noexcept {
-        const auto scaled = engine::SaturatingCast<int64_t>(rand.NextDouble() * static_cast<double>(max));
-        // The product can round up to max itself (or beyond, where max has no exact double).
-        return max > 0 && scaled >= max ? max - 1 : scaled;
+        if (max >= 0) return static_cast<int64_t>(rand.NextBelow(static_cast<uint64_t>(max)));
+        return static_cast<int64_t>(0u - rand.NextBelow(0u - static_cast<uint64_t>(max)));
     }
-    static void NextBytes(ConcurrentRandom& rand, std::span<uint8_t> bytes) noexcept { rand.NextBytes(bytes); }
+    static void NextBytes(ConcurrentRandom& rand, std::span<uint8_t> bytes) noexcept {
+        rand.NextBytes(bytes);
+    }
 
     // ---- The 64 bits of a double as a signed integer, and back (bit for bit, NaN payloads too).
     static int64_t ParseDoubleToLong(double value) noexcept { return std::bit_cast<int64_t>(value); }

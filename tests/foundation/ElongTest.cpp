@@ -1,11 +1,10 @@
 // Elong and Enlong: masked 64-bit integers.
 
-#include "foundation/Elong.h"
-
 #include <gtest/gtest.h>
 
 #include <limits>
 
+#include "foundation/Elong.h"
 #include "foundation/Enlong.h"
 #include "tests/fixtures/ProtectedEdgeValues.h"
 #include "tests/fixtures/ProtectedWordsPeer.h"
@@ -50,7 +49,8 @@ TEST(ElongTest, OwnWordWidthFollowsTheValue) {
         const int64_t smallMask = ProtectedWordsPeer::MMask(small);
         EXPECT_EQ(smallMask, static_cast<int64_t>(static_cast<int32_t>(smallMask)));
         fullWords += bigMask != static_cast<int64_t>(static_cast<int32_t>(bigMask));
-        EXPECT_EQ(ProtectedWordsPeer::MMeditor(big) ^ ProtectedWordsPeer::ClassMask(big, 0), ProtectedWordsPeer::MLong(big));
+        EXPECT_EQ(ProtectedWordsPeer::MMeditor(big) ^ ProtectedWordsPeer::ClassMask(big, 0),
+                  ProtectedWordsPeer::MLong(big));
     }
     EXPECT_GT(fullWords, 28);
     EXPECT_GT(ProtectedWordsPeer::ClassMask(Elong(1), 0), 0);
@@ -66,6 +66,24 @@ TEST(EnlongTest, WordsStayBelowTheBoundAndReadBackByWrappingAddition) {
         EXPECT_LT(ProtectedWordsPeer::MMaskLayer(e), Enlong::LongMaxNum);
         EXPECT_EQ(protect::Add(ProtectedWordsPeer::MMeditor(e), ProtectedWordsPeer::MMask(e)), v);
     }
+}
+
+// The words of wide values must not carry the value's low bits in clear: masks scaled from a
+// fraction in double have their low 10 bits zero, which would show them in every object.
+TEST(Masked64Words, WideWordsHideTheValuesLowBits) {
+    constexpr int64_t v = 0x123456789ABCDEF;
+    constexpr int64_t kLow = 0x3FF;
+    int shown[4] = {};
+    for (int i = 0; i < 1000; ++i) {
+        const Elong e(v);
+        const Enlong n(v);
+        const int64_t words[] = {ProtectedWordsPeer::MMeditor(e), ProtectedWordsPeer::MLong(e),
+                                 ProtectedWordsPeer::MMeditor(n), ProtectedWordsPeer::MLong(n)};
+        for (int w = 0; w < 4; ++w) shown[w] += (words[w] & kLow) == (v & kLow);
+        ASSERT_EQ(static_cast<int64_t>(e), v);
+        ASSERT_EQ(static_cast<int64_t>(n), v);
+    }
+    for (int w = 0; w < 4; ++w) EXPECT_LT(shown[w], 20) << "word " << w;  // about 1 by chance
 }
 
 }  // namespace

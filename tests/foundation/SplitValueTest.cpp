@@ -1,8 +1,6 @@
 // The split values EDint, EDlong, EDdouble, EDHdouble and EDbool: the split invariant over
 // many writes, keys and dictionary entries over the objects' lives, copies.
 
-#include "foundation/SplitValue.h"
-
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -15,6 +13,7 @@
 #include "foundation/EDdouble.h"
 #include "foundation/EDint.h"
 #include "foundation/EDlong.h"
+#include "foundation/SplitValue.h"
 #include "tests/fixtures/ProtectedEdgeValues.h"
 #include "tests/fixtures/ProtectedWordsPeer.h"
 
@@ -59,7 +58,7 @@ struct Kind<EDbool> {
 
 template <class T>
 class SplitValueTest : public testing::Test {
-protected:
+  protected:
     using Plain = typename T::Plain;
     using K = Kind<T>;
     std::mt19937_64 random_{20240611};
@@ -137,11 +136,13 @@ TYPED_TEST(SplitValueTest, CopiesStayIndependent) {
     const int64_t keyBefore = ProtectedWordsPeer::Words(copy).uKey;
     copy = original;
     EXPECT_EQ(ProtectedWordsPeer::Words(copy).uKey, keyBefore);
-    EXPECT_TRUE(SameBits(static_cast<typename TestFixture::Plain>(copy), static_cast<typename TestFixture::Plain>(original)));
+    EXPECT_TRUE(SameBits(static_cast<typename TestFixture::Plain>(copy),
+                         static_cast<typename TestFixture::Plain>(original)));
     TypeParam moved = std::move(original);
     EXPECT_NE(ProtectedWordsPeer::Words(moved).uKey, ProtectedWordsPeer::Words(original).uKey);
     EXPECT_TRUE(ProtectedWordsPeer::Words(original).hasEntry);
-    EXPECT_TRUE(SameBits(static_cast<typename TestFixture::Plain>(moved), static_cast<typename TestFixture::Plain>(original)));
+    EXPECT_TRUE(SameBits(static_cast<typename TestFixture::Plain>(moved),
+                         static_cast<typename TestFixture::Plain>(original)));
 }
 
 // Keys follow the growing counter (masked with the type's StaticMask, except for EDdouble).
@@ -184,6 +185,27 @@ TEST(EDboolTest, ReadsAndTexts) {
     EXPECT_FALSE(flag);
     EXPECT_EQ(EDbool(true).ToString(), "True");
     EXPECT_EQ(EDbool(false).ToString(), "False");
+}
+
+// The 64-bit split words are drawn from the whole range: a word scaled from a fraction in
+// double has its low bits zero, and the object's word would then show the value's low bits.
+TEST(SplitWords64, ObjectWordsHideTheValuesLowBits) {
+    constexpr int64_t v = 0x123456789ABCDEF;
+    constexpr int64_t kLow = 0x3FF;
+    const int64_t stored = std::bit_cast<int64_t>(1234.5678);
+    int shownLong = 0, shownDouble = 0;
+    for (int i = 0; i < 1000; ++i) {
+        EDlong l(v);
+        EDdouble d(1234.5678);
+        l.SetDValue(v);  // a second split of each value
+        d.SetDValue(1234.5678);
+        const auto lw = ProtectedWordsPeer::Words(l);
+        const auto dw = ProtectedWordsPeer::Words(d);
+        shownLong += (lw.m_value & kLow) == (v & kLow);
+        shownDouble += (dw.m_value & kLow) == (stored & kLow);
+    }
+    EXPECT_LT(shownLong, 20);  // about 1 by chance
+    EXPECT_LT(shownDouble, 20);
 }
 
 }  // namespace
