@@ -672,6 +672,7 @@ void World::Step(float dt) {
         Guarded(*c, "OnLateUpdate", [&] { c->OnLateUpdate(); });
     }
 
+    RunPhaseHooks(FramePhase::UiLayout);
     RunPhaseHooks(FramePhase::UiRebuild);
     RunPhaseHooks(FramePhase::ImagePass);
     RunPendingDestroys();

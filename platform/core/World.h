@@ -17,7 +17,8 @@
 //   6. due delayed calls (CallLater), in due-time order
 //   7. routines whose wait is over, in start order
 //   8. OnLateUpdate
-//   9. FramePhase::UiRebuild hooks (dirty graphics fill their vertex lists)
+//   9. FramePhase::UiLayout hooks (marked layouts are rebuilt), then FramePhase::UiRebuild
+//      hooks (dirty graphics fill their vertex lists)
 //  10. FramePhase::ImagePass hooks
 //  11. deferred destroys (OnDisable, OnDestroy, removal; children too)
 // Objects are visited in creation order, components in their order on the object.
@@ -39,7 +40,7 @@
 
 namespace engine {
 
-enum class FramePhase { PreUpdate, UiRebuild, ImagePass };
+enum class FramePhase { PreUpdate, UiRebuild, ImagePass, UiLayout };
 
 class World {
 public:

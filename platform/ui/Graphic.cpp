@@ -12,6 +12,7 @@
 #include "platform/ui/HitFilter.h"
 #include "platform/ui/MeshEffect.h"
 #include "platform/ui/UiGroup.h"
+#include "platform/ui/UiLayout.h"
 #include "platform/ui/UiRect.h"
 
 namespace engine {
@@ -86,6 +87,8 @@ void Graphic::SetLayoutDirty() {
     layoutDirty_ = true;
     ++counts_.layout;
     MarkForRebuild();
+    // A size that layout reads (a text's preferred size) may have changed.
+    if (attached_) UiLayout::MarkForRebuild(GetUiRect());
 }
 
 void Graphic::SetVerticesDirty() {

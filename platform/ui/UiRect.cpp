@@ -6,6 +6,7 @@
 #include "platform/core/Transform.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/UiLayout.h"
 
 namespace engine {
 
@@ -35,6 +36,7 @@ void UiRect::ChangeRect(F&& change) {
     std::vector<Placement> saved;
     Collect(*this, saved);
     change();
+    UiLayout::MarkForRebuild(*this);
     for (const Placement& p : saved) {
         p.rect->SetAnchoredPosition(p.anchored);
         for (Graphic* g : p.rect->Owner().GetComponents<Graphic>()) {
