@@ -1,10 +1,5 @@
 #include "launcher/FileBaseUtils.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -12,11 +7,12 @@
 
 #include "foundation/TDebug.h"
 #include "foundation/TUtilityBase.h"
-#include "platform/core/TextCodec.h"
 #include "launcher/JavaHelper.h"
 #include "launcher/PathRules.h"
 #include "launcher/PlatformUtils.h"
+#include "platform/core/TextCodec.h"
 #include "platform/io/AppFacts.h"
+#include "platform/io/AtomicFile.h"
 #include "platform/io/EngineLog.h"
 #include "platform/io/SettingsStore.h"
 #include "platform/io/ZipReader.h"
@@ -56,20 +52,6 @@ std::optional<std::vector<std::uint8_t>> ReadIfExists(const std::string& path) {
         throw fs::filesystem_error("cannot read file", path, std::make_error_code(std::errc::io_error));
     }
     return bytes;
-}
-
-void WriteWhole(int fd, std::span<const std::uint8_t> bytes, const std::string& path) {
-    for (std::size_t done = 0; done < bytes.size();) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            throw fs::filesystem_error("cannot write file", path,
-                                       std::error_code(errno, std::generic_category()));
-        }
-        done += static_cast<std::size_t>(n);
-    }
 }
 
 }  // namespace
@@ -151,27 +133,10 @@ bool FileBaseUtils::SaveBytes(const std::string& filePath, std::span<const std::
     if (!folder.empty()) {
         fs::create_directories(folder);
     }
-    std::string temp = (target.parent_path() / ("." + target.filename().string() + ".tmp-XXXXXX")).string();
-    int fd = -1;
     try {
-        fd = ::mkstemp(temp.data());
-        if (fd < 0) {
-            throw fs::filesystem_error("cannot create file", temp,
-                                       std::error_code(errno, std::generic_category()));
-        }
-        ::fchmod(fd, 0644);
-        WriteWhole(fd, bytes, temp);
-        if (::fsync(fd) != 0 || ::close(std::exchange(fd, -1)) != 0) {
-            throw fs::filesystem_error("cannot write file", temp,
-                                       std::error_code(errno, std::generic_category()));
-        }
-        fs::rename(temp, target);
+        engine::AtomicFile::Replace(target, bytes, 0644);
         return true;
     } catch (const std::exception& e) {
-        if (fd >= 0) {
-            ::close(fd);
-        }
-        ::unlink(temp.c_str());
         TDebug::LogError(engine::Value(std::string(e.what())));
         return false;
     }

@@ -55,10 +55,12 @@ class FileBaseUtils {
     // gives it (a text asset as Text, a template as its root object), or null.
     static engine::Value LoadResourceFile(std::string_view folderDir, std::string_view fileName);
 
-    // Writes bytes to a temporary file beside filePath and renames it over filePath, so the
-    // old file stays whole until the new one is complete. Creates the folder first; a failure
-    // there throws std::filesystem::filesystem_error. A failure to write or rename is logged
-    // through TDebug::LogError and gives false (the old file, if any, is untouched).
+    // Writes bytes to a unique temporary file beside filePath and renames it over filePath,
+    // so the old file stays whole until the new one is complete, then syncs the folder (see
+    // engine::AtomicFile: temporary files a killed save left beside filePath are swept).
+    // Creates the folder first; a failure there throws std::filesystem::filesystem_error. A
+    // failure to write or rename is logged through TDebug::LogError and gives false (the old
+    // file, if any, is untouched); so is a failed sync of the folder after the rename.
     static bool SaveBytes(const std::string& filePath, std::span<const std::uint8_t> bytes);
 
     // Unpacks a ZIP archive read from memory into fileDir, taking entry names as UTF-8 (a

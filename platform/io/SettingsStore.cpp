@@ -1,16 +1,13 @@
 #include "platform/io/SettingsStore.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <charconv>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
 
 #include "platform/io/AppFacts.h"
+#include "platform/io/AtomicFile.h"
 #include "platform/io/EngineLog.h"
 
 namespace engine {
@@ -151,41 +148,15 @@ bool SettingsStore::Save() {
         content += '\n';
     }
     const fs::path target = StorePath();
-    const fs::path temp = target.string() + ".tmp";
     std::error_code ec;
     fs::create_directories(target.parent_path(), ec);
-    bool ok = false;
-    std::string failure;
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        failure = "cannot create " + temp.string();
-    } else {
-        std::size_t written = 0;
-        while (written < content.size()) {
-            const ssize_t n = ::write(fd, content.data() + written, content.size() - written);
-            if (n <= 0) break;
-            written += static_cast<std::size_t>(n);
-        }
-        const bool synced = written == content.size() && ::fsync(fd) == 0;
-        const bool closed = ::close(fd) == 0;
-        if (!synced || !closed) {
-            failure = "cannot write " + temp.string();
-        } else if (std::rename(temp.c_str(), target.c_str()) != 0) {
-            failure = "cannot replace " + target.string();
-        } else {
-            ok = true;
-        }
-    }
-    if (!ok) {
-        fs::remove(temp, ec);
-        EngineLog::Error("SettingsStore: save failed: " + failure);
+    try {
+        // A unique temporary file per save: two savers never write into one file.
+        AtomicFile::Replace(target, {reinterpret_cast<const std::uint8_t*>(content.data()), content.size()},
+                            0600);
+    } catch (const std::exception& e) {
+        EngineLog::Error(std::string("SettingsStore: save failed: ") + e.what());
         return false;
-    }
-    // Make the rename itself durable.
-    const int dir = ::open(target.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
     }
     s.dirty = false;
     return true;

@@ -1,7 +1,8 @@
 #pragma once
 // The engine's key-value store of floats, kept in the persistent-data folder. It loads on
-// first use; Save writes it atomically (temporary file, flush, rename), so a crash never
-// leaves a torn store. World::SendApplicationQuit saves it too. Main thread only.
+// first use; Save writes it atomically (a unique temporary file, flush, rename, folder
+// sync: see AtomicFile), so a crash never leaves a torn store. World::SendApplicationQuit
+// saves it too. Main thread only.
 
 #include <string>
 #include <string_view>

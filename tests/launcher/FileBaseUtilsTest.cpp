@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -159,6 +160,21 @@ TEST_F(FileBaseUtilsTest, SaveBytesReplacesTheFileWhole) {
     EXPECT_EQ(std::distance(fs::directory_iterator(root_.Path() / "files/new/sub"), fs::directory_iterator()),
               1)
         << "no temporary file left";
+}
+
+TEST_F(FileBaseUtilsTest, SaveBytesSweepsTheTemporaryFilesThatKilledSavesLeft) {
+    // What saves killed before their rename leave beside the target: full-size copies.
+    for (const char* stale : {".meta.bin.tmp-A1b2C3", ".meta.bin.tmp-x9Y8z7"})
+        root_.Write(std::string("files/m/") + stale, std::string(1 << 20, 'm'));
+    root_.Write("files/m/.other.bin.tmp-A1b2C3", "another target's");
+    root_.Write("files/m/notes.txt", "kept");
+    EXPECT_TRUE(FileBaseUtils::SaveBytes((root_.Path() / "files/m/meta.bin").string(), Bytes("new")));
+    std::vector<std::string> left;
+    for (const auto& e : fs::directory_iterator(root_.Path() / "files/m"))
+        left.push_back(e.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{".other.bin.tmp-A1b2C3", "meta.bin", "notes.txt"}));
+    EXPECT_EQ(root_.Read("files/m/meta.bin"), "new");
 }
 
 TEST_F(FileBaseUtilsTest, SaveBytesFailureIsReportedAndKeepsTheOldContent) {

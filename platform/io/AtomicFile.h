@@ -1,0 +1,30 @@
+#pragma once
+// Replaces a file whole: the bytes go into a unique temporary file beside it (created
+// exclusively, so never through a link someone left there), are flushed, renamed over the
+// target, and the folder is synced so that the rename itself survives a crash. Temporary
+// files that a killed writer left beside the same target are swept first; a live writer's
+// (another process saving the same target) is locked and stays, and the last rename wins.
+
+#include <sys/types.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string>
+
+namespace engine {
+
+class AtomicFile {
+  public:
+    // Writes bytes to target, whose folder must exist; the new file gets `mode`. Throws
+    // std::filesystem::filesystem_error naming what failed. Before the rename a failure
+    // leaves the target as it was and no temporary file; only a failed sync of the folder
+    // comes after it (the new file is in place then, but may not survive a crash).
+    static void Replace(const std::filesystem::path& target, std::span<const std::uint8_t> bytes,
+                        mode_t mode = 0644);
+
+    // Name prefix of the temporary files of target: "." + its file name + ".tmp-".
+    static std::string TempPrefix(const std::filesystem::path& target);
+};
+
+}  // namespace engine

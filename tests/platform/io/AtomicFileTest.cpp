@@ -1,0 +1,78 @@
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "fixtures/ScopedTempDir.h"
+#include "platform/io/AtomicFile.h"
+
+namespace fs = std::filesystem;
+using engine::AtomicFile;
+
+namespace {
+
+std::vector<std::uint8_t> Bytes(std::string_view text) { return {text.begin(), text.end()}; }
+
+std::vector<std::string> Names(const fs::path& folder) {
+    std::vector<std::string> out;
+    for (const auto& e : fs::directory_iterator(folder)) out.push_back(e.path().filename().string());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+}  // namespace
+
+TEST(AtomicFileTest, ReplacesTheFileWholeWithItsModeAndLeavesNoTemporaryFile) {
+    ScopedTempDir dir{"atomic"};
+    const fs::path target = dir.Path() / "data.bin";
+    AtomicFile::Replace(target, Bytes("a much longer first version"), 0600);
+    AtomicFile::Replace(target, Bytes("short"), 0640);
+    EXPECT_EQ(dir.Read("data.bin"), "short");
+    EXPECT_EQ(fs::status(target).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(Names(dir.Path()), (std::vector<std::string>{"data.bin"}));
+    EXPECT_EQ(AtomicFile::TempPrefix(target), ".data.bin.tmp-");
+}
+
+TEST(AtomicFileTest, AFailureBeforeTheRenameKeepsTheTargetAndRemovesTheTemporaryFile) {
+    ScopedTempDir dir{"atomic"};
+    dir.Write("target/inner", "x");  // a folder in the way: the rename fails
+    EXPECT_THROW(AtomicFile::Replace(dir.Path() / "target", Bytes("new")), fs::filesystem_error);
+    EXPECT_EQ(dir.Read("target/inner"), "x");
+    EXPECT_EQ(Names(dir.Path()), (std::vector<std::string>{"target"}));
+
+    EXPECT_THROW(AtomicFile::Replace(dir.Path() / "missing/file", Bytes("new")), fs::filesystem_error)
+        << "the folder must exist";
+}
+
+TEST(AtomicFileTest, SweepsWhatAKilledWriterLeftButNotALiveWritersFile) {
+    ScopedTempDir dir{"atomic"};
+    const fs::path target = dir.Path() / "data.bin";
+    dir.Write(".data.bin.tmp-Ab12Cd", std::string(1 << 16, 'k'));  // a killed save
+    dir.Write(".data.bin.tmp-Zz99Yy", "");
+    dir.Write(".other.bin.tmp-Ab12Cd", "another target's");
+    dir.Write("data.bin.tmp-Ab12Cd", "not a temporary name");
+    const std::string victim = dir.Write("victim", "keep");
+    fs::create_symlink(victim, dir.Path() / ".data.bin.tmp-link00");
+    // Another process in the middle of its save holds a lock on its temporary file.
+    const std::string live = dir.Write(".data.bin.tmp-live00", "half");
+    const int fd = ::open(live.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+
+    AtomicFile::Replace(target, Bytes("new"));
+    EXPECT_EQ(Names(dir.Path()), (std::vector<std::string>{".data.bin.tmp-live00", ".other.bin.tmp-Ab12Cd",
+                                                           "data.bin", "data.bin.tmp-Ab12Cd", "victim"}));
+    EXPECT_EQ(dir.Read("victim"), "keep");
+    EXPECT_EQ(dir.Read("data.bin"), "new");
+
+    ::close(fd);  // that writer is gone now: the next save sweeps its file
+    AtomicFile::Replace(target, Bytes("newer"));
+    EXPECT_FALSE(fs::exists(live));
+}
