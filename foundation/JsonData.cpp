@@ -10,6 +10,7 @@
 #include "foundation/JsonException.h"
 #include "foundation/JsonReader.h"
 #include "foundation/JsonWriter.h"
+#include "platform/core/NameIndex.h"
 #include "platform/core/NumberFormat.h"
 
 // ---- Storage. Every element points at the array or object holding it, so that a change
@@ -17,54 +18,32 @@
 // re-points its own elements (vectors move their buffers, so elements seldom move).
 
 struct JsonData::ObjectExtras {
-    // Open-addressing index of positions (position + 1, 0 = empty), built once the object
-    // is larger than a linear scan is worth, and dropped when positions shift.
-    std::vector<uint32_t> slots;
+    // Positions by name, built once the object is larger than a linear scan is worth, and
+    // dropped when positions shift (rebuilt by the next lookup).
+    engine::NameIndex index;
     std::unique_ptr<std::string> json;  // text of the last ToJson(), dropped on any change
 };
-
-namespace {
-
-constexpr size_t kLinearLimit = 16;
-
-size_t HashName(std::string_view name) { return std::hash<std::string_view>{}(name); }
-
-void IndexInsert(std::vector<uint32_t>& slots, const std::vector<JsonData::Member>& members, uint32_t position) {
-    const size_t mask = slots.size() - 1;
-    size_t i = HashName(members[position].first) & mask;
-    while (slots[i] != 0) i = (i + 1) & mask;
-    slots[i] = position + 1;
-}
-
-void Reindex(std::vector<uint32_t>& slots, const std::vector<JsonData::Member>& members) {
-    size_t capacity = 16;
-    while (capacity < members.size() * 2) capacity *= 2;
-    slots.assign(capacity, 0);
-    for (uint32_t p = 0; p < members.size(); ++p) IndexInsert(slots, members, p);
-}
-
-}  // namespace
 
 JsonData::ObjectValue::ObjectValue() = default;
 JsonData::ObjectValue::ObjectValue(ObjectValue&&) noexcept = default;
 JsonData::ObjectValue::~ObjectValue() = default;
 
+namespace {
+
+auto NamesOf(const std::vector<JsonData::Member>& members) {
+    return [&members](size_t i) -> const std::string& { return members[i].first; };
+}
+
+}  // namespace
+
 int JsonData::ObjectValue::Find(std::string_view name) const {
-    if (object_list.size() <= kLinearLimit) {
-        for (size_t i = 0; i < object_list.size(); ++i) {
-            if (object_list[i].first == name) return static_cast<int>(i);
-        }
-        return -1;
+    if (object_list.size() > engine::NameIndex::kLinearLimit) {
+        if (!extras) extras = std::make_unique<ObjectExtras>();
+        if (!extras->index.Built()) extras->index.Rebuild(object_list.size(), NamesOf(object_list));
     }
-    if (!extras) extras = std::make_unique<ObjectExtras>();
-    std::vector<uint32_t>& slots = extras->slots;
-    if (slots.empty()) Reindex(slots, object_list);
-    const size_t mask = slots.size() - 1;
-    for (size_t i = HashName(name) & mask; slots[i] != 0; i = (i + 1) & mask) {
-        const uint32_t p = slots[i] - 1;
-        if (object_list[p].first == name) return static_cast<int>(p);
-    }
-    return -1;
+    const size_t found = extras ? extras->index.Find(name, object_list.size(), NamesOf(object_list))
+                                : engine::NameIndex().Find(name, object_list.size(), NamesOf(object_list));
+    return found == engine::NameIndex::npos ? -1 : static_cast<int>(found);
 }
 
 template <class... Args>
@@ -77,16 +56,11 @@ void JsonData::ObjectValue::Append(JsonData* owner, std::string&& name, Args&&..
     } else {
         owner->Adopt();
     }
-    if (!extras || extras->slots.empty()) return;
-    if (object_list.size() * 2 > extras->slots.size()) {
-        Reindex(extras->slots, object_list);
-    } else {
-        IndexInsert(extras->slots, object_list, static_cast<uint32_t>(object_list.size() - 1));
-    }
+    if (extras && extras->index.Built()) extras->index.Appended(object_list.size(), NamesOf(object_list));
 }
 
 void JsonData::ObjectValue::PositionsChanged() {
-    if (extras) extras->slots.clear();
+    if (extras) extras->index.Clear();
 }
 
 void JsonData::ObjectValue::DropText() const noexcept {
@@ -107,9 +81,13 @@ namespace {
 
 [[noreturn]] void NotADictionary() { throw std::logic_error("Instance of JsonData is not a dictionary"); }
 [[noreturn]] void NotAList() { throw std::logic_error("Instance of JsonData is not a list"); }
-[[noreturn]] void NotInitialized() { throw std::logic_error("The JsonData instance has to be initialized first"); }
+[[noreturn]] void NotInitialized() {
+    throw std::logic_error("The JsonData instance has to be initialized first");
+}
 [[noreturn]] void OutOfRange() { throw std::out_of_range("Index was out of range"); }
-[[noreturn]] void DuplicateKey() { throw std::invalid_argument("An item with the same key has already been added"); }
+[[noreturn]] void DuplicateKey() {
+    throw std::invalid_argument("An item with the same key has already been added");
+}
 
 const std::vector<JsonData>& EmptyList() {
     static const std::vector<JsonData> empty;
@@ -123,13 +101,15 @@ const std::vector<JsonData::Member>& EmptyMembers() {
 
 // Restores a writer's validation setting however the write ends.
 class ValidationOff {
-public:
-    explicit ValidationOff(JsonWriter& writer) : writer_(writer), saved_(writer.Validate) { writer.Validate = false; }
+  public:
+    explicit ValidationOff(JsonWriter& writer) : writer_(writer), saved_(writer.Validate) {
+        writer.Validate = false;
+    }
     ~ValidationOff() { writer_.Validate = saved_; }
     ValidationOff(const ValidationOff&) = delete;
     ValidationOff& operator=(const ValidationOff&) = delete;
 
-private:
+  private:
     JsonWriter& writer_;
     bool saved_;
 };
@@ -340,7 +320,8 @@ const std::vector<JsonData>* JsonData::List() const {
 
 int JsonData::Count() const {
     CheckCollection();
-    return static_cast<int>(type == JsonType::Array ? inst_array.items.size() : inst_object.object_list.size());
+    return static_cast<int>(type == JsonType::Array ? inst_array.items.size()
+                                                    : inst_object.object_list.size());
 }
 
 std::vector<std::string> JsonData::Keys() {
@@ -373,9 +354,7 @@ const JsonData& JsonData::operator[](std::string_view prop_name) const {
     return object->object_list[static_cast<size_t>(found)].second;
 }
 
-JsonData& JsonData::operator[](int index) {
-    return const_cast<JsonData&>(std::as_const(*this)[index]);
-}
+JsonData& JsonData::operator[](int index) { return const_cast<JsonData&>(std::as_const(*this)[index]); }
 
 const JsonData& JsonData::operator[](int index) const {
     CheckCollection();
@@ -739,7 +718,8 @@ JsonData JsonData::Read(JsonReader& reader) {
             ObjectValue& object = node.inst_object;
             const int found = object.Find(top.name);
             if (found >= 0) {
-                object.object_list[static_cast<size_t>(found)].second = JsonData(std::forward<decltype(args)>(args)...);
+                object.object_list[static_cast<size_t>(found)].second =
+                    JsonData(std::forward<decltype(args)>(args)...);
             } else {
                 object.Append(&node, std::move(top.name), std::forward<decltype(args)>(args)...);
             }
@@ -798,7 +778,8 @@ JsonData JsonData::Read(JsonReader& reader) {
                 continue;
             }
             case JsonToken::String:
-                if (!place(std::move(std::get<std::string>(tv)))) return JsonData(std::move(std::get<std::string>(tv)));
+                if (!place(std::move(std::get<std::string>(tv))))
+                    return JsonData(std::move(std::get<std::string>(tv)));
                 continue;
             case JsonToken::Int:
                 if (!place(std::get<int32_t>(tv))) return JsonData(std::get<int32_t>(tv));

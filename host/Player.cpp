@@ -2,18 +2,17 @@
 // MainLauncher and runs the world loop in real time until the app quits or the time limit
 // passes, printing the engine log.
 
-#include <CLI/CLI.hpp>
+#include <poll.h>
+#include <termios.h>
+#include <unistd.h>
 
+#include <CLI/CLI.hpp>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
 #include <optional>
 #include <thread>
-
-#include <poll.h>
-#include <termios.h>
-#include <unistd.h>
 
 #include "foundation/TDebug.h"
 #include "host/SampleHotfix.h"
@@ -23,26 +22,32 @@
 #include "launcher/MainLauncher.h"
 #include "launcher/NativeLoader.h"
 #include "launcher/NativeLoadingWindowTemplate.h"
+#include "launcher/ProfileLoader.h"
 #include "launcher/Window_PreloadBar.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/TextCodec.h"
 #include "platform/core/World.h"
 #include "platform/io/AppFacts.h"
 #include "platform/io/EngineLog.h"
+#include "platform/net/HttpClient.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
+// Log lines carry texts from outside (a server's status line, file contents): printed
+// without their control characters, so none of them can drive the terminal.
 void PrintLogLine(engine::LogKind kind, const std::string& text, const std::string& stackTrace) {
-    std::printf("[%s] %s\n", std::string(engine::ToString(kind)).c_str(), text.c_str());
-    if (!stackTrace.empty()) std::printf("%s\n", stackTrace.c_str());
+    std::printf("[%s] %s\n", std::string(engine::ToString(kind)).c_str(),
+                text::WithoutControlCharacters(text, true).c_str());
+    if (!stackTrace.empty()) std::printf("%s\n", text::WithoutControlCharacters(stackTrace, true).c_str());
     std::fflush(stdout);
 }
 
 // Puts the terminal into single-key mode for the player's life, so the message box can be
 // answered by one key press; restores it on exit.
 class KeyReader {
-public:
+  public:
     KeyReader() : interactive_(::isatty(STDIN_FILENO) == 1) {
         if (!interactive_ || ::tcgetattr(STDIN_FILENO, &saved_) != 0) {
             interactive_ = false;
@@ -70,7 +75,7 @@ public:
         return std::nullopt;
     }
 
-private:
+  private:
     bool interactive_;
     termios saved_{};
 };
@@ -92,12 +97,14 @@ int main(int argc, char** argv) {
     bool encodedInfo = false;
     bool verbose = false;
     bool autoOk = false;
-    app.add_option("--package", packageDir, "Package folder (assets/ holds the streaming assets, resources/ the resources)")
+    app.add_option("--package", packageDir,
+                   "Package folder (assets/ holds the streaming assets, resources/ the resources)")
         ->capture_default_str();
     app.add_option("--persistent", persistentDir, "The app's persistent-data folder")->capture_default_str();
     app.add_option("--time-limit", timeLimit, "Seconds after which the player stops")->capture_default_str();
-    app.add_flag("--hand-over", handOver,
-                 "Hand over at once to the packaged \"Hotfix\" module (NativeLoader.Load), without the loaders");
+    app.add_flag(
+        "--hand-over", handOver,
+        "Hand over at once to the packaged \"Hotfix\" module (NativeLoader.Load), without the loaders");
     app.add_flag("--native", native,
                  "Run the native chain (profile, asset catalog, then the packaged \"Hotfix\") through "
                  "HotLaunchAgent.Launch(LoadFromNative) instead of the launcher's remote chain");
@@ -106,7 +113,36 @@ int main(int argc, char** argv) {
                  "Answer every message box with OK and print the answer (on by itself when standard input "
                  "is not a terminal)");
     app.add_flag("--verbose", verbose, "Print the logger's debug lines too");
+    engine::HttpSettings http = engine::HttpClient::DefaultSettings();
+    long long connectMs = http.connectTimeout.count();
+    long long overallMs = http.overallTimeout.count();
+    long long stallSeconds = http.stallTime.count();
+    std::uint64_t appInfoMaxBytes = ProfileLoader::AppInfoMaxBytes();
+    app.add_option("--connect-timeout-ms", connectMs, "HTTP: time allowed to connect (0: libcurl's default)")
+        ->capture_default_str()
+        ->check(CLI::NonNegativeNumber);
+    app.add_option("--timeout-ms", overallMs, "HTTP: time allowed for a whole request (0: no limit)")
+        ->capture_default_str()
+        ->check(CLI::NonNegativeNumber);
+    app.add_option("--stall-bytes-per-second", http.stallBytesPerSecond,
+                   "HTTP: a transfer slower than this for --stall-seconds fails (0: no check)")
+        ->capture_default_str();
+    app.add_option("--stall-seconds", stallSeconds, "HTTP: see --stall-bytes-per-second (0: no check)")
+        ->capture_default_str()
+        ->check(CLI::NonNegativeNumber);
+    app.add_option("--max-body-bytes", http.maxBodyBytes, "HTTP: the largest body of any download")
+        ->capture_default_str();
+    app.add_option("--max-redirects", http.maxRedirects, "HTTP: redirects followed")
+        ->capture_default_str()
+        ->check(CLI::NonNegativeNumber);
+    app.add_option("--app-info-max-bytes", appInfoMaxBytes, "The largest \"AppInfo.html\" accepted")
+        ->capture_default_str();
     CLI11_PARSE(app, argc, argv);
+    http.connectTimeout = std::chrono::milliseconds(connectMs);
+    http.overallTimeout = std::chrono::milliseconds(overallMs);
+    http.stallTime = std::chrono::seconds(stallSeconds);
+    engine::HttpClient::SetDefaultSettings(http);
+    ProfileLoader::SetAppInfoMaxBytes(appInfoMaxBytes);
 
     std::error_code ec;
     fs::create_directories(fs::path(packageDir) / "assets", ec);
@@ -161,7 +197,8 @@ int main(int argc, char** argv) {
         std::this_thread::sleep_until(now + kFrame);
     }
     world.SendApplicationQuit();
-    for (const std::string& url : engine::AppFacts::OpenedUrls()) std::printf("[player] opened URL %s\n", url.c_str());
+    for (const std::string& url : engine::AppFacts::OpenedUrls())
+        std::printf("[player] opened URL %s\n", url.c_str());
     std::printf("[player] stopped after %lld frames\n", world.FrameCount());
     return 0;
 }

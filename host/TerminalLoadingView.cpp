@@ -3,13 +3,20 @@
 #include <cmath>
 
 #include "launcher/Window_PreloadBar.h"
+#include "platform/core/TextCodec.h"
 #include "platform/ui/RichTextLabel.h"
 
 namespace {
 
 std::string Plain(const std::string& text) { return engine::RichTextLabel::StripTags(text); }
 
-std::string ButtonName(const std::string& label, const char* fallback) { return label.empty() ? fallback : Plain(label); }
+// The texts may quote a server's words: an escape sequence among them would drive the
+// terminal, so every control character but line breaks and tabs is replaced.
+std::string Printable(const std::string& text) { return text::WithoutControlCharacters(text, true); }
+
+std::string ButtonName(const std::string& label, const char* fallback) {
+    return label.empty() ? fallback : Printable(Plain(label));
+}
 
 }  // namespace
 
@@ -23,22 +30,24 @@ std::string TerminalLoadingView::Draw(const Window_PreloadBar& window) const {
                       std::string(static_cast<std::size_t>(width - filled), '-') + "] ";
     const std::string percentText = std::to_string(percent);
     out += std::string(3 - percentText.size(), ' ') + percentText + "%\n";
-    out += Plain(window.DescriptionText()) + "\n";
+    out += Printable(Plain(window.DescriptionText())) + "\n";
     if (window.IsMessageShown()) {
         // A message of several lines keeps the box's prefix on each.
         const std::string message = Plain(window.MessageText());
         std::size_t start = 0;
         while (true) {
             const std::size_t end = message.find('\n', start);
-            std::string line = message.substr(start, end == std::string::npos ? std::string::npos : end - start);
+            std::string line =
+                message.substr(start, end == std::string::npos ? std::string::npos : end - start);
             if (!line.empty() && line.back() == '\r') line.pop_back();
-            out += ">> " + line + "\n";
+            out += ">> " + Printable(line) + "\n";
             if (end == std::string::npos) break;
             start = end + 1;
         }
         std::string buttons;
         if (window.IsCancelShown()) buttons += "[Esc] " + ButtonName(window.CancelLabel(), "Cancel");
-        if (window.IsOkShown()) buttons += (buttons.empty() ? "" : "   ") + ("[Enter] " + ButtonName(window.OkLabel(), "OK"));
+        if (window.IsOkShown())
+            buttons += (buttons.empty() ? "" : "   ") + ("[Enter] " + ButtonName(window.OkLabel(), "OK"));
         if (!buttons.empty()) out += ">> " + buttons + "\n";
     }
     return out;
@@ -65,7 +74,8 @@ bool TerminalLoadingView::AnswerKey(Window_PreloadBar& window, char key) {
 
 std::optional<std::string> TerminalLoadingView::AutoAnswer(Window_PreloadBar& window) {
     if (!window.IsMessageShown() || !window.IsOkShown()) return std::nullopt;
-    const std::string line = "[auto] " + ButtonName(window.OkLabel(), "OK") + ": " + Plain(window.MessageText()) + "\n";
+    const std::string line =
+        "[auto] " + ButtonName(window.OkLabel(), "OK") + ": " + Printable(Plain(window.MessageText())) + "\n";
     if (!AnswerKey(window, '\n')) return std::nullopt;
     return line;
 }

@@ -1,5 +1,6 @@
 #include "launcher/HotDllLoader.h"
 
+#include <cstdint>
 #include <exception>
 #include <filesystem>
 #include <optional>
@@ -25,6 +26,15 @@ constexpr const char* kNoConnection = "网络未连接,请检查网络后重试"
 constexpr const char* kRequestFailed = "获取游戏信息失败，请检查网络并重进游戏:{0}";
 // Our wording, for a module that is missing, damaged or not a module.
 constexpr const char* kModuleFailed = "加载游戏失败，请检查网络并重进游戏:{0}";
+
+// The archive may unpack to four times the largest download, no more: a small archive that
+// claims gigabytes is refused before anything is written.
+ZipUnpackLimits UnpackLimits() {
+    const std::uint64_t download = engine::HttpClient::Current().Settings().maxBodyBytes;
+    ZipUnpackLimits limits;
+    limits.maxTotalBytes = download > UINT64_MAX / 4 ? UINT64_MAX : download * 4;
+    return limits;
+}
 
 }  // namespace
 
@@ -126,7 +136,7 @@ engine::Routine HotDllLoader::CorDownload() {
         }
         std::string unpackError;
         try {
-            FileBaseUtils::UnGzipDirectoryFile(req->Bytes(), versionFolder);
+            FileBaseUtils::UnGzipDirectoryFile(req->Bytes(), versionFolder, UnpackLimits());
         } catch (const std::exception& e) {
             unpackError = e.what();
         }

@@ -5,17 +5,17 @@
 #include <vector>
 
 #include "foundation/BinaryReader.h"
-#include "platform/core/Crypto.h"
 #include "foundation/JsonData.h"
+#include "foundation/JsonMapper.h"
 #include "foundation/JsonReader.h"
 #include "foundation/NetUtils.h"
-#include "foundation/JsonMapper.h"
 #include "foundation/TDebug.h"
 #include "launcher/FileBaseUtils.h"
 #include "launcher/MainDef.h"
 #include "launcher/PathRules.h"
 #include "launcher/PlatformUtils.h"
 #include "launcher/Window_PreloadBar.h"
+#include "platform/core/Crypto.h"
 #include "platform/io/AppFacts.h"
 #include "platform/io/EngineLog.h"
 #include "platform/io/SettingsStore.h"
@@ -26,6 +26,7 @@ engine::ValueMap ProfileLoader::appSettings_;
 std::string ProfileLoader::appSettingText_;
 engine::ValueMap ProfileLoader::appInfo_;
 std::string ProfileLoader::appInfoText_;
+std::uint64_t ProfileLoader::appInfoMaxBytes_ = ProfileLoader::kDefaultAppInfoMaxBytes;
 
 namespace {
 
@@ -39,8 +40,8 @@ constexpr const char* kSettingsFailedBar = "读取游戏配置失败:";
 constexpr const char* kSettingsFailed = "读取游戏配置失败,请稍后重试（若多次失败，请重新安装游戏或联系官方）";
 
 // The signed keys, in the order of the signed text.
-constexpr const char* kSignedKeys[] = {"Version", "BundleVersion", "MetaVersion", "LogicVersion",
-                                       "LogicHash", "ModuleHash", "MetaHash"};
+constexpr const char* kSignedKeys[] = {"Version",   "BundleVersion", "MetaVersion", "LogicVersion",
+                                       "LogicHash", "ModuleHash",    "MetaHash"};
 
 engine::Value ToValue(const JsonData& data) {
     switch (data.GetJsonType()) {
@@ -54,12 +55,18 @@ engine::Value ToValue(const JsonData& data) {
             for (const auto& element : data.Elements()) list.push_back(ToValue(element));
             return engine::Value(std::move(list));
         }
-        case JsonType::String: return engine::Value(data.GetString());
-        case JsonType::Int: return engine::Value(data.GetInt());
-        case JsonType::Long: return engine::Value(data.GetLong());
-        case JsonType::Double: return engine::Value(data.GetDouble());
-        case JsonType::Boolean: return engine::Value(data.GetBoolean());
-        default: return engine::Value();
+        case JsonType::String:
+            return engine::Value(data.GetString());
+        case JsonType::Int:
+            return engine::Value(data.GetInt());
+        case JsonType::Long:
+            return engine::Value(data.GetLong());
+        case JsonType::Double:
+            return engine::Value(data.GetDouble());
+        case JsonType::Boolean:
+            return engine::Value(data.GetBoolean());
+        default:
+            return engine::Value();
     }
 }
 
@@ -96,9 +103,12 @@ void ProfileLoader::ResetForTest() {
     appSettingText_.clear();
     appInfo_.Clear();
     appInfoText_.clear();
+    appInfoMaxBytes_ = kDefaultAppInfoMaxBytes;
 }
 
-void ProfileLoader::OnCreate() { RegisterInvokable("StartCorDownload", [this] { StartCorDownload(); }); }
+void ProfileLoader::OnCreate() {
+    RegisterInvokable("StartCorDownload", [this] { StartCorDownload(); });
+}
 
 void ProfileLoader::OnEnable() {
     _onLoadSuc = nullptr;
@@ -128,12 +138,14 @@ std::function<void()> ProfileLoader::RetryCallback() {
     };
 }
 
-void ProfileLoader::ShowAppInfoFailure(Window_PreloadBar& bar, const std::string& error, const char* barPrefix) {
+void ProfileLoader::ShowAppInfoFailure(Window_PreloadBar& bar, const std::string& error,
+                                       const char* barPrefix) {
     bar.Fresh(0, barPrefix + error);
     bar.ShowMessage_OnlyOk(kAppInfoFailed, RetryCallback());
 }
 
-bool ProfileLoader::ShowIfRequestFailed(const engine::WebRequest& request, Window_PreloadBar& bar, const char* barPrefix) {
+bool ProfileLoader::ShowIfRequestFailed(const engine::WebRequest& request, Window_PreloadBar& bar,
+                                        const char* barPrefix) {
     if (!request.IsHttpError() && !request.IsNetworkError()) return false;
     engine::EngineLog::Info("网络错误" + request.Error());
     ShowAppInfoFailure(bar, request.Error(), barPrefix);
@@ -161,7 +173,8 @@ std::string ProfileLoader::CheckAppInfo(const engine::ValueMap& info) {
     std::string signedText;
     for (const char* key : kSignedKeys) {
         const engine::Value* value = info.Find(key);
-        if (!value || !value->Is(engine::ValueKind::Text)) return std::string("\"") + key + "\" is missing or not a text";
+        if (!value || !value->Is(engine::ValueKind::Text))
+            return std::string("\"") + key + "\" is missing or not a text";
         if (!signedText.empty()) signedText += '|';
         signedText += value->AsText();
     }
@@ -172,10 +185,13 @@ std::string ProfileLoader::CheckAppInfo(const engine::ValueMap& info) {
     }
 
     // Versions go into URL paths (Version, VerJump) or are compared as numbers.
-    if (!PathRules::IsUrlSafeVersion(info.Find("Version")->AsText())) return "\"Version\" is not a valid version";
-    if (verJump && !PathRules::IsUrlSafeVersion(verJump->AsText())) return "\"VerJump\" is not a valid version";
+    if (!PathRules::IsUrlSafeVersion(info.Find("Version")->AsText()))
+        return "\"Version\" is not a valid version";
+    if (verJump && !PathRules::IsUrlSafeVersion(verJump->AsText()))
+        return "\"VerJump\" is not a valid version";
     for (const char* key : {"BundleVersion", "MetaVersion", "LogicVersion"})
-        if (!PathRules::ParseVersion(info.Find(key)->AsText())) return std::string("\"") + key + "\" is not a number";
+        if (!PathRules::ParseVersion(info.Find(key)->AsText()))
+            return std::string("\"") + key + "\" is not a number";
 
     const engine::Value* sign = info.Find("Sign");
     if (!sign || !sign->Is(engine::ValueKind::Text)) return "\"Sign\" is missing";
@@ -203,7 +219,8 @@ engine::Routine ProfileLoader::CorDownload() {
     // Channel text.
     std::string channelText;
     if (PlatformUtils::EnviormentTy() == EnviormentType::WeiXin) {
-        auto req = engine::HttpClient::Current().Get(FileBaseUtils::StreamingAssetsPathReadPath("/", kChannelFile));
+        auto req =
+            engine::HttpClient::Current().Get(FileBaseUtils::StreamingAssetsPathReadPath("/", kChannelFile));
         co_await req;
         if (!progressBar || ShowIfRequestFailed(*req, *progressBar, "获取游戏信息失败2:")) co_return;
         channelText = io::TextFromUtf8Bytes(req->Bytes());
@@ -221,14 +238,17 @@ engine::Routine ProfileLoader::CorDownload() {
         channelSettings_ = ParseTable(channelText);
         TDebug::Log("AppChannelSetting 加载成功: " + channelText);
 
-        engine::Value settingText = FileBaseUtils::LoadResourceFile(MainDef::PATH_LOCAL_APPSETTING, MainDef::APPSETTING_NAME);
+        engine::Value settingText =
+            FileBaseUtils::LoadResourceFile(MainDef::PATH_LOCAL_APPSETTING, MainDef::APPSETTING_NAME);
         if (!settingText.Is(engine::ValueKind::Text))
-            throw std::runtime_error(MainDef::PATH_LOCAL_APPSETTING + "/" + MainDef::APPSETTING_NAME + " is missing or not a text");
+            throw std::runtime_error(MainDef::PATH_LOCAL_APPSETTING + "/" + MainDef::APPSETTING_NAME +
+                                     " is missing or not a text");
         appSettingText_ = std::move(settingText.AsText());
         appSettings_ = ParseTable(appSettingText_);
 
         targetVersionOrg = TextOf(appSettings_, "Version", "AppSetting");
-        appSettings_.Set("BundleVersion", engine::Value(engine::SettingsStore::GetFloat("BundleVersion", 0.0f)));
+        appSettings_.Set("BundleVersion",
+                         engine::Value(engine::SettingsStore::GetFloat("BundleVersion", 0.0f)));
         // Checked here so that a broken package is reported as such, not as a server fault.
         crypto::Base64Decode(TextOf(appSettings_, "ModulePublicKey", "AppSetting"));
         MainDef::DirRemoteRoot(targetVersionOrg, appSettings_, channelSettings_);
@@ -257,7 +277,8 @@ engine::Routine ProfileLoader::CorDownload() {
         co_return;
     }
 
-    if (const engine::Value* verJump = appInfo_.Find("VerJump"); verJump && verJump->ToString() != targetVersionOrg) {
+    if (const engine::Value* verJump = appInfo_.Find("VerJump");
+        verJump && verJump->ToString() != targetVersionOrg) {
         auto redirected = std::make_shared<bool>(false);
         // Nested: a load stopped meanwhile stops this request too, so a late answer of the
         // redirect never replaces the tables.
@@ -269,12 +290,13 @@ engine::Routine ProfileLoader::CorDownload() {
     if (auto done = _onLoadSuc) done();
 }
 
-engine::Routine ProfileLoader::CorLoadAppInfo(std::string version, engine::Handle<Window_PreloadBar> progressBar,
+engine::Routine ProfileLoader::CorLoadAppInfo(std::string version,
+                                              engine::Handle<Window_PreloadBar> progressBar,
                                               std::shared_ptr<bool> succeeded) {
     *succeeded = false;
-    const std::string url =
-        MainDef::UrlSuffixTime(MainDef::DirRemoteRoot(version, appSettings_, channelSettings_) + "/" + MainDef::APPINFO_FULL_NAME);
-    auto webRequest = engine::HttpClient::Current().Get(url);
+    const std::string url = MainDef::UrlSuffixTime(
+        MainDef::DirRemoteRoot(version, appSettings_, channelSettings_) + "/" + MainDef::APPINFO_FULL_NAME);
+    auto webRequest = engine::HttpClient::Current().Get(url, appInfoMaxBytes_);
     co_await webRequest;
     if (!progressBar || ShowIfRequestFailed(*webRequest, *progressBar, "获取游戏信息失败1:")) co_return;
 

@@ -5,6 +5,7 @@
 // the user to the store when the server serves another version, and keeps the three tables
 // every later step reads for the whole process.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,7 +21,7 @@ class WebRequest;
 }
 
 class ProfileLoader final : public LoaderBase {
-public:
+  public:
     // ---- The process-wide tables (empty at process start). The channel and app settings
     // are replaced on every run of the load, the app information on every accepted answer.
     static const engine::ValueMap& appChannelGroupName2Id() { return channelSettings_; }
@@ -34,6 +35,13 @@ public:
     // otherwise the market page of the app's identifier.
     static std::string StorePageUrl();
 
+    // The largest app-information body accepted, a setting of the host (64 KiB by default):
+    // the answer is parsed before its signature can be checked, so its size is capped
+    // first. A larger answer fails like a failed request.
+    static constexpr std::uint64_t kDefaultAppInfoMaxBytes = 64 * 1024;
+    static void SetAppInfoMaxBytes(std::uint64_t bytes) { appInfoMaxBytes_ = bytes; }
+    static std::uint64_t AppInfoMaxBytes() { return appInfoMaxBytes_; }
+
     // Stores the callback in _onLoadSuc, then StartCorDownload.
     void Load(std::function<void()> onLoadSuc);
     // Stops the running load and starts CorDownload again from its first step. _onLoadSuc
@@ -46,15 +54,15 @@ public:
     std::function<void()> _onLoadSuc;
     engine::RoutineHandle _routine;
 
-    // Test only: empties the tables.
+    // Test only: empties the tables and restores the app-information cap.
     static void ResetForTest();
 
-protected:
+  protected:
     void OnCreate() override;
     // Forgets the callback and stops the load.
     void OnEnable() override;
 
-private:
+  private:
     engine::Routine CorDownload();
     // Fetches and checks the app information of a version; *succeeded tells the caller.
     engine::Routine CorLoadAppInfo(std::string version, engine::Handle<Window_PreloadBar> progressBar,
@@ -64,7 +72,8 @@ private:
     // A failed request, or an answer refused by its checks: bar, long box, OK retries.
     void ShowAppInfoFailure(Window_PreloadBar& bar, const std::string& error, const char* barPrefix);
     // A request that ended with an HTTP or network error is logged and shown; true then.
-    bool ShowIfRequestFailed(const engine::WebRequest& request, Window_PreloadBar& bar, const char* barPrefix);
+    bool ShowIfRequestFailed(const engine::WebRequest& request, Window_PreloadBar& bar,
+                             const char* barPrefix);
     // A missing or malformed packaged settings file or key.
     void ShowSettingsFailure(Window_PreloadBar& bar, const std::string& error);
     std::function<void()> RetryCallback();
@@ -79,4 +88,5 @@ private:
     static std::string appSettingText_;
     static engine::ValueMap appInfo_;
     static std::string appInfoText_;
+    static std::uint64_t appInfoMaxBytes_;
 };

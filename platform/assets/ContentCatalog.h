@@ -13,7 +13,10 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
+
+#include "platform/core/NameIndex.h"
 
 namespace engine {
 
@@ -37,7 +40,7 @@ struct ResourceLocation {
 bool IsSafeContentName(std::string_view name);
 
 class ContentCatalog {
-public:
+  public:
     // Throws CatalogError naming the line of the first fault: an unknown record, a bad
     // field, an unsafe bundle name, a duplicate bundle, a location naming an unknown bundle.
     static ContentCatalog Parse(std::string_view text);
@@ -45,18 +48,23 @@ public:
 
     // Builders for the packer and tests; they check like Parse does.
     void AddBundle(BundleInfo bundle);
-    void AddLocation(std::string key, std::vector<std::string> labels, const std::vector<std::string>& bundleNames);
+    void AddLocation(std::string key, std::vector<std::string> labels,
+                     const std::vector<std::string>& bundleNames);
 
     const std::vector<BundleInfo>& Bundles() const { return bundles_; }
     const std::vector<ResourceLocation>& Locations() const { return locations_; }
     // The locations that carry label, in catalog order.
     std::vector<ResourceLocation> LocationsOf(std::string_view label) const;
 
-private:
+  private:
     const BundleInfo* FindBundle(std::string_view name) const;
 
+    // Catalogs come from the server and may list tens of thousands of records: bundles are
+    // found by name and locations by label without a scan.
     std::vector<BundleInfo> bundles_;
+    NameIndex bundleIndex_;
     std::vector<ResourceLocation> locations_;
+    std::unordered_map<std::string, std::vector<std::size_t>> locationsByLabel_;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "platform/core/TextCodec.h"
 
+#include <algorithm>
+
 namespace text {
 namespace {
 
@@ -134,6 +136,19 @@ std::string Utf16LeBytes(std::string_view utf8) {
         out.push_back(static_cast<char>(u >> 8));
     }
     return out;
+}
+
+std::string WithoutControlCharacters(std::string_view utf8, bool keepLineBreaks) {
+    const auto isControl = [](unsigned char c) { return c < 0x20 || c >= 0x7F; };
+    if (std::none_of(utf8.begin(), utf8.end(),
+                     [&](char c) { return isControl(static_cast<unsigned char>(c)); }))
+        return std::string(utf8);  // plain printable ASCII, the usual case
+    std::u16string units = Utf8ToUtf16(utf8);
+    for (char16_t& u : units) {
+        if (keepLineBreaks && (u == u'\n' || u == u'\t')) continue;
+        if (u < 0x20 || (u >= 0x7F && u <= 0x9F)) u = 0xFFFD;
+    }
+    return Utf16ToUtf8(units);
 }
 
 }  // namespace text

@@ -28,4 +28,10 @@ bool IsStrictUtf8(std::string_view utf8);
 // UTF-16 little-endian bytes of a text (what a .NET-style Unicode encoder produces).
 std::string Utf16LeBytes(std::string_view utf8);
 
+// The text safe to print: every C0 control (U+0000..U+001F), DEL and C1 control
+// (U+0080..U+009F) becomes U+FFFD, and so does every byte that is not UTF-8, so that a
+// text from outside (a server's status line, a file) cannot drive the terminal it is
+// printed on. With keepLineBreaks, "\n" and "\t" stay.
+std::string WithoutControlCharacters(std::string_view utf8, bool keepLineBreaks = false);
+
 }  // namespace text

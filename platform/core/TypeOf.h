@@ -186,9 +186,7 @@ void FillDictionaryOps(TypeInfo& t) {
         t.dictionary.add = [](void* d, const void* key) -> void* {
             M& map = *static_cast<M*>(d);
             if constexpr (std::same_as<M, ValueMap>) {
-                const std::string& k = *static_cast<const std::string*>(key);
-                if (map.Contains(k)) return nullptr;
-                return &map[k];
+                return map.TryAdd(*static_cast<const std::string*>(key));
             } else {
                 const auto [it, added] = map.try_emplace(*static_cast<const K*>(key));
                 return added ? &it->second : nullptr;

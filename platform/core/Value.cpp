@@ -12,16 +12,26 @@ namespace engine {
 
 std::string_view ToString(ValueKind kind) {
     switch (kind) {
-        case ValueKind::Null: return "Null";
-        case ValueKind::Int32: return "Int32";
-        case ValueKind::Int64: return "Int64";
-        case ValueKind::Float: return "Float";
-        case ValueKind::Double: return "Double";
-        case ValueKind::Bool: return "Bool";
-        case ValueKind::Text: return "Text";
-        case ValueKind::List: return "List";
-        case ValueKind::Map: return "Map";
-        case ValueKind::Object: return "Object";
+        case ValueKind::Null:
+            return "Null";
+        case ValueKind::Int32:
+            return "Int32";
+        case ValueKind::Int64:
+            return "Int64";
+        case ValueKind::Float:
+            return "Float";
+        case ValueKind::Double:
+            return "Double";
+        case ValueKind::Bool:
+            return "Bool";
+        case ValueKind::Text:
+            return "Text";
+        case ValueKind::List:
+            return "List";
+        case ValueKind::Map:
+            return "Map";
+        case ValueKind::Object:
+            return "Object";
     }
     return "?";
 }
@@ -35,43 +45,57 @@ ValueMap::ValueMap(std::initializer_list<Entry> entries) {
     for (const Entry& e : entries) Set(e.first, e.second);
 }
 
-const Value* ValueMap::Find(std::string_view key) const {
-    for (const Entry& e : entries_)
-        if (e.first == key) return &e.second;
-    return nullptr;
+std::size_t ValueMap::Position(std::string_view key) const {
+    return index_.Find(key, entries_.size(),
+                       [this](std::size_t i) -> const std::string& { return entries_[i].first; });
 }
 
-Value* ValueMap::Find(std::string_view key) {
-    for (Entry& e : entries_)
-        if (e.first == key) return &e.second;
-    return nullptr;
+const Value* ValueMap::Find(std::string_view key) const {
+    const std::size_t at = Position(key);
+    return at == NameIndex::npos ? nullptr : &entries_[at].second;
+}
+
+Value* ValueMap::Find(std::string_view key) { return const_cast<Value*>(std::as_const(*this).Find(key)); }
+
+Value& ValueMap::Append(std::string key) {
+    entries_.emplace_back(std::move(key), Value());
+    index_.Appended(entries_.size(),
+                    [this](std::size_t i) -> const std::string& { return entries_[i].first; });
+    return entries_.back().second;
+}
+
+void ValueMap::Reindex() {
+    index_.Rebuild(entries_.size(),
+                   [this](std::size_t i) -> const std::string& { return entries_[i].first; });
 }
 
 Value& ValueMap::operator[](std::string_view key) {
     if (Value* v = Find(key)) return *v;
-    entries_.emplace_back(std::string(key), Value());
-    return entries_.back().second;
+    return Append(std::string(key));
 }
+
+Value* ValueMap::TryAdd(std::string_view key) { return Find(key) ? nullptr : &Append(std::string(key)); }
 
 void ValueMap::Set(std::string key, Value value) {
     if (Value* v = Find(key)) {
         *v = std::move(value);
         return;
     }
-    entries_.emplace_back(std::move(key), std::move(value));
+    Append(std::move(key)) = std::move(value);
 }
 
 bool ValueMap::Erase(std::string_view key) {
-    for (auto it = entries_.begin(); it != entries_.end(); ++it) {
-        if (it->first == key) {
-            entries_.erase(it);
-            return true;
-        }
-    }
-    return false;
+    const std::size_t at = Position(key);
+    if (at == NameIndex::npos) return false;
+    entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(at));
+    Reindex();
+    return true;
 }
 
-void ValueMap::Clear() { entries_.clear(); }
+void ValueMap::Clear() {
+    entries_.clear();
+    index_.Clear();
+}
 
 std::vector<std::string> ValueMap::Keys() const {
     std::vector<std::string> keys;
@@ -161,16 +185,25 @@ std::string FormatFloat(float value) { return FormatShortest(value, 7); }
 
 std::string Value::ToString() const {
     switch (Kind()) {
-        case ValueKind::Null: return {};
-        case ValueKind::Int32: return std::to_string(std::get<std::int32_t>(v_));
-        case ValueKind::Int64: return std::to_string(std::get<std::int64_t>(v_));
-        case ValueKind::Float: return FormatFloat(std::get<float>(v_));
-        case ValueKind::Double: return FormatDouble(std::get<double>(v_));
-        case ValueKind::Bool: return std::get<bool>(v_) ? "True" : "False";
-        case ValueKind::Text: return std::get<std::string>(v_);
+        case ValueKind::Null:
+            return {};
+        case ValueKind::Int32:
+            return std::to_string(std::get<std::int32_t>(v_));
+        case ValueKind::Int64:
+            return std::to_string(std::get<std::int64_t>(v_));
+        case ValueKind::Float:
+            return FormatFloat(std::get<float>(v_));
+        case ValueKind::Double:
+            return FormatDouble(std::get<double>(v_));
+        case ValueKind::Bool:
+            return std::get<bool>(v_) ? "True" : "False";
+        case ValueKind::Text:
+            return std::get<std::string>(v_);
         // Collections print their type name, as the managed runtime does.
-        case ValueKind::List: return "System.Collections.Generic.List`1[System.Object]";
-        case ValueKind::Map: return "System.Collections.Generic.Dictionary`2[System.String,System.Object]";
+        case ValueKind::List:
+            return "System.Collections.Generic.List`1[System.Object]";
+        case ValueKind::Map:
+            return "System.Collections.Generic.Dictionary`2[System.String,System.Object]";
         case ValueKind::Object: {
             const Object* o = std::get<Handle<Object>>(v_).Get();
             return o ? o->Name() : std::string();
@@ -182,16 +215,26 @@ std::string Value::ToString() const {
 bool operator==(const Value& a, const Value& b) {
     if (a.Kind() != b.Kind()) return false;
     switch (a.Kind()) {
-        case ValueKind::Null: return true;
-        case ValueKind::Int32: return a.AsInt32() == b.AsInt32();
-        case ValueKind::Int64: return a.AsInt64() == b.AsInt64();
-        case ValueKind::Float: return a.AsFloat() == b.AsFloat();
-        case ValueKind::Double: return a.AsDouble() == b.AsDouble();
-        case ValueKind::Bool: return a.AsBool() == b.AsBool();
-        case ValueKind::Text: return a.AsText() == b.AsText();
-        case ValueKind::List: return a.AsList() == b.AsList();
-        case ValueKind::Map: return a.AsMap() == b.AsMap();
-        case ValueKind::Object: return a.AsObject() == b.AsObject();
+        case ValueKind::Null:
+            return true;
+        case ValueKind::Int32:
+            return a.AsInt32() == b.AsInt32();
+        case ValueKind::Int64:
+            return a.AsInt64() == b.AsInt64();
+        case ValueKind::Float:
+            return a.AsFloat() == b.AsFloat();
+        case ValueKind::Double:
+            return a.AsDouble() == b.AsDouble();
+        case ValueKind::Bool:
+            return a.AsBool() == b.AsBool();
+        case ValueKind::Text:
+            return a.AsText() == b.AsText();
+        case ValueKind::List:
+            return a.AsList() == b.AsList();
+        case ValueKind::Map:
+            return a.AsMap() == b.AsMap();
+        case ValueKind::Object:
+            return a.AsObject() == b.AsObject();
     }
     return false;
 }

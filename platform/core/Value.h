@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/core/Handle.h"
+#include "platform/core/NameIndex.h"
 #include "platform/core/Object.h"
 
 namespace engine {
@@ -27,18 +28,19 @@ using ValueList = std::vector<Value>;
 
 // Thrown by the typed getters of Value on a kind mismatch; the message names both kinds.
 class BadValueAccess : public std::bad_variant_access {
-public:
+  public:
     BadValueAccess(ValueKind actual, ValueKind wanted);
     const char* what() const noexcept override { return message_.c_str(); }
 
-private:
+  private:
     std::string message_;
 };
 
-// String-keyed map that keeps insertion order (a re-set key keeps its place). Lookups are
-// linear: the maps of the shell hold tens of keys, not thousands.
+// String-keyed map that keeps insertion order (a re-set key keeps its place). Lookups take
+// constant time: maps read from outside (a server's JSON) may hold many thousands of keys.
+// Iteration yields the entries in order; keys cannot be changed through it.
 class ValueMap {
-public:
+  public:
     using Entry = std::pair<std::string, Value>;
 
     ValueMap() = default;
@@ -50,6 +52,8 @@ public:
     bool Contains(std::string_view key) const { return Find(key) != nullptr; }
     // Inserts a null value at the end when key is absent.
     Value& operator[](std::string_view key);
+    // Appends a null value under key and returns it; nullptr when key is present already.
+    Value* TryAdd(std::string_view key);
     // Replaces the value in place, or appends a new entry.
     void Set(std::string key, Value value);
     // Removes key, keeping the order of the others; false when it was absent.
@@ -62,18 +66,21 @@ public:
 
     auto begin() const { return entries_.begin(); }
     auto end() const { return entries_.end(); }
-    auto begin() { return entries_.begin(); }
-    auto end() { return entries_.end(); }
 
     // Same keys with equal values, in any order.
     friend bool operator==(const ValueMap& a, const ValueMap& b);
 
-private:
+  private:
+    std::size_t Position(std::string_view key) const;  // NameIndex::npos when absent
+    Value& Append(std::string key);
+    void Reindex();
+
     std::vector<Entry> entries_;
+    NameIndex index_;  // built before any const lookup needs it, so lookups never write
 };
 
 class Value {
-public:
+  public:
     Value() = default;
     Value(std::nullptr_t) {}
     Value(std::int32_t v) : v_(v) {}
@@ -88,15 +95,14 @@ public:
     Value(ValueMap v) : v_(std::move(v)) {}
     Value(Handle<Object> v) : v_(std::move(v)) {}
     template <class T>
-        requires std::derived_from<T, Object>
-    Value(const Handle<T>& v) : v_(Handle<Object>(v)) {}
+    requires std::derived_from<T, Object> Value(const Handle<T>& v) : v_(Handle<Object>(v)) {}
     template <class T>
-        requires std::derived_from<T, Object>
-    Value(T* object) : v_(Handle<Object>(static_cast<Object*>(object))) {}
+    requires std::derived_from<T, Object> Value(T* object)
+        : v_(Handle<Object>(static_cast<Object*>(object))) {}
     // Other integer types: 32-bit when a signed value fits the width, 64-bit otherwise.
     template <std::integral T>
-        requires(!std::same_as<T, bool> && !std::same_as<T, std::int32_t> && !std::same_as<T, std::int64_t>)
-    Value(T v) {
+    requires(!std::same_as<T, bool> && !std::same_as<T, std::int32_t> && !std::same_as<T, std::int64_t>)
+        Value(T v) {
         if constexpr (std::is_signed_v<T> && sizeof(T) <= 4) {
             v_ = static_cast<std::int32_t>(v);
         } else {
@@ -134,7 +140,7 @@ public:
     // Same kind and equal payload (doubles compare as IEEE numbers, objects by identity).
     friend bool operator==(const Value& a, const Value& b);
 
-private:
+  private:
     template <class T>
     const T& Get(ValueKind wanted) const {
         if (const T* p = std::get_if<T>(&v_)) return *p;
@@ -147,8 +153,8 @@ private:
     }
 
     // The order of the alternatives is the order of ValueKind.
-    std::variant<std::monostate, std::int32_t, std::int64_t, float, double, bool, std::string, ValueList, ValueMap,
-                 Handle<Object>>
+    std::variant<std::monostate, std::int32_t, std::int64_t, float, double, bool, std::string, ValueList,
+                 ValueMap, Handle<Object>>
         v_;
 };
 

@@ -160,14 +160,17 @@ ZipReader::EntryStream ZipReader::Open(std::size_t index) {
     if (file == nullptr) {
         throw ZipError("ZIP entry \"" + entry.name + "\" cannot be read: " + zip_strerror(archive_));
     }
-    return EntryStream(file, entry.name);
+    return EntryStream(file, entry.name, entry.size);
 }
 
-ZipReader::EntryStream::EntryStream(zip_file* file, std::string entryName)
-    : file_(file), entryName_(std::move(entryName)) {}
+ZipReader::EntryStream::EntryStream(zip_file* file, std::string entryName, std::uint64_t declaredSize)
+    : file_(file), entryName_(std::move(entryName)), declaredSize_(declaredSize) {}
 
 ZipReader::EntryStream::EntryStream(EntryStream&& other) noexcept
-    : file_(std::exchange(other.file_, nullptr)), entryName_(std::move(other.entryName_)) {}
+    : file_(std::exchange(other.file_, nullptr)),
+      entryName_(std::move(other.entryName_)),
+      declaredSize_(other.declaredSize_),
+      read_(other.read_) {}
 
 ZipReader::EntryStream& ZipReader::EntryStream::operator=(EntryStream&& other) noexcept {
     if (this != &other) {
@@ -176,6 +179,8 @@ ZipReader::EntryStream& ZipReader::EntryStream::operator=(EntryStream&& other) n
         }
         file_ = std::exchange(other.file_, nullptr);
         entryName_ = std::move(other.entryName_);
+        declaredSize_ = other.declaredSize_;
+        read_ = other.read_;
     }
     return *this;
 }
@@ -187,9 +192,22 @@ ZipReader::EntryStream::~EntryStream() {
 }
 
 std::size_t ZipReader::EntryStream::Read(std::span<std::uint8_t> buffer) {
-    const zip_int64_t n = zip_fread(file_, buffer.data(), buffer.size());
+    // One byte past the declared size is asked for at most, so a longer entry shows itself
+    // without its excess being handed out.
+    const std::uint64_t room = declaredSize_ - read_ + 1;
+    const std::size_t ask = room < buffer.size() ? static_cast<std::size_t>(room) : buffer.size();
+    const zip_int64_t n = zip_fread(file_, buffer.data(), ask);
     if (n < 0) {
         throw ZipError("ZIP entry \"" + entryName_ + "\" is damaged: " + zip_file_strerror(file_));
+    }
+    read_ += static_cast<std::uint64_t>(n);
+    if (read_ > declaredSize_) {
+        throw ZipError("ZIP entry \"" + entryName_ + "\" is damaged: it holds more than the " +
+                       std::to_string(declaredSize_) + " bytes it declares");
+    }
+    if (n == 0 && read_ != declaredSize_ && !buffer.empty()) {
+        throw ZipError("ZIP entry \"" + entryName_ + "\" is damaged: it holds " + std::to_string(read_) +
+                       " of the " + std::to_string(declaredSize_) + " bytes it declares");
     }
     return static_cast<std::size_t>(n);
 }

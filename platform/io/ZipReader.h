@@ -38,7 +38,9 @@ class ZipReader {
         std::uint64_t compressedSize = 0;
     };
 
-    // Reads one entry's data; the CRC and size are checked when the end is reached.
+    // Reads one entry's data; the CRC is checked when the end is reached, and the size as it
+    // goes: an entry that yields more bytes than it declares fails as soon as it does (its
+    // data is never taken beyond the declared size), one that yields fewer fails at its end.
     class EntryStream {
       public:
         EntryStream(EntryStream&&) noexcept;
@@ -49,9 +51,11 @@ class ZipReader {
 
       private:
         friend class ZipReader;
-        EntryStream(zip_file* file, std::string entryName);
+        EntryStream(zip_file* file, std::string entryName, std::uint64_t declaredSize);
         zip_file* file_;
         std::string entryName_;
+        std::uint64_t declaredSize_ = 0;
+        std::uint64_t read_ = 0;
     };
 
     static void SetDefaultEntryNameEncoding(ZipNameEncoding encoding);

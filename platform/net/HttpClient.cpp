@@ -1,7 +1,8 @@
 #include "platform/net/HttpClient.h"
 
-#include <algorithm>
 #include <curl/curl.h>
+
+#include <algorithm>
 #include <stdexcept>
 
 #include "platform/core/WorldService.h"
@@ -14,7 +15,8 @@ namespace {
 // the first one does it for the process.
 void EnsureCurlGlobal() {
     static const bool ready = [] {
-        if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) throw std::runtime_error("libcurl failed to initialise");
+        if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK)
+            throw std::runtime_error("libcurl failed to initialise");
         return true;
     }();
     (void)ready;
@@ -50,6 +52,11 @@ HttpClient::~HttpClient() {
 }
 
 std::shared_ptr<WebRequest> HttpClient::Get(const std::string& url) {
+    return Get(url, settings_.maxBodyBytes);
+}
+
+std::shared_ptr<WebRequest> HttpClient::Get(const std::string& url, std::uint64_t maxBodyBytes) {
+    maxBodyBytes = std::min(maxBodyBytes, settings_.maxBodyBytes);
     std::shared_ptr<WebRequest> request(new WebRequest(url));
     CURL* easy = curl_easy_init();
     if (!easy) {
@@ -57,7 +64,7 @@ std::shared_ptr<WebRequest> HttpClient::Get(const std::string& url) {
         return request;
     }
     request->easy_ = easy;
-    request->maxBodyBytes_ = settings_.maxBodyBytes;
+    request->maxBodyBytes_ = maxBodyBytes;
     curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
     curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
@@ -66,7 +73,11 @@ std::shared_ptr<WebRequest> HttpClient::Get(const std::string& url) {
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, static_cast<long>(settings_.maxRedirects));
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(settings_.connectTimeout.count()));
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(settings_.overallTimeout.count()));
-    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(settings_.maxBodyBytes));
+    if (settings_.stallBytesPerSecond > 0 && settings_.stallTime.count() > 0) {
+        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, static_cast<long>(settings_.stallBytesPerSecond));
+        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, static_cast<long>(settings_.stallTime.count()));
+    }
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBodyBytes));
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, request->curlError_.data());
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &WebRequest::OnBody);

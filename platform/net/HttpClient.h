@@ -25,6 +25,11 @@ struct HttpSettings {
     // Time allowed for the whole request; 0 means no limit. The default leaves room for a
     // body at the size cap on a slow mobile link.
     std::chrono::milliseconds overallTimeout{300000};
+    // A transfer that moves fewer than stallBytesPerSecond bytes a second for stallTime
+    // (waiting for an answer included) ends as a network error, long before the overall
+    // timeout; either at 0 turns the check off.
+    std::uint32_t stallBytesPerSecond = 1024;
+    std::chrono::seconds stallTime{30};
     // A body above this many bytes fails the request as a network error.
     std::uint64_t maxBodyBytes = std::uint64_t{256} << 20;
     // HTTP redirects followed (only to http and https addresses).
@@ -32,7 +37,7 @@ struct HttpSettings {
 };
 
 class HttpClient {
-public:
+  public:
     explicit HttpClient(HttpSettings settings = {});
     // The form the per-world service uses: the default settings at the time.
     explicit HttpClient(World& world);
@@ -56,13 +61,16 @@ public:
     // Starts a GET; the transfer begins at the next Step(). Only http and https addresses
     // are fetched; anything else ends as a network error at that step.
     std::shared_ptr<WebRequest> Get(const std::string& url);
+    // The same with a tighter body cap for this request (the smaller of the two holds), for
+    // answers that are small by nature and parsed at once.
+    std::shared_ptr<WebRequest> Get(const std::string& url, std::uint64_t maxBodyBytes);
 
     // Moves every transfer as far as it goes without blocking and completes the ended ones.
     void Step();
 
     std::size_t InFlight() const { return inFlight_.size(); }
 
-private:
+  private:
     friend class WebRequest;
     void Detach(WebRequest& request);  // removes a request from the multi handle
 

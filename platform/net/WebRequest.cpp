@@ -1,13 +1,14 @@
 #include "platform/net/WebRequest.h"
 
-#include <cerrno>
+#include <curl/curl.h>
 #include <iconv.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdlib>
-#include <curl/curl.h>
 
+#include "platform/core/TextCodec.h"
 #include "platform/net/HttpClient.h"
 
 namespace engine {
@@ -16,7 +17,8 @@ namespace {
 
 bool EqualsNoCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
            });
 }
 
@@ -37,7 +39,8 @@ std::string CharsetOf(std::string_view contentType) {
         const std::size_t eq = param.find('=');
         if (eq != std::string_view::npos && EqualsNoCase(Trim(param.substr(0, eq)), "charset")) {
             std::string_view value = Trim(param.substr(eq + 1));
-            if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
+            if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+                value = value.substr(1, value.size() - 2);
             return std::string(value);
         }
         pos = next == std::string_view::npos ? next : pos + 1 + next;
@@ -106,7 +109,9 @@ void WebRequest::Abort() {
 void WebRequest::Fail(std::string error) {
     networkError_ = true;
     httpError_ = false;
-    error_ = std::move(error);
+    // Error texts carry what the server sent (a redirect's address, its own words) into
+    // messages, logs and terminals: no control character gets through.
+    error_ = text::WithoutControlCharacters(error);
     Finish();
 }
 
@@ -125,30 +130,43 @@ void WebRequest::Conclude(int curlCode) {
         Fail(std::move(failure_));
         return;
     }
+    if (curlCode == CURLE_FILESIZE_EXCEEDED) {  // an announced length over the cap
+        Fail(SizeCapText());
+        return;
+    }
     if (curlCode != CURLE_OK) {
-        std::string text = curlError_[0] != '\0' ? std::string(curlError_.data())
-                                                 : std::string(curl_easy_strerror(static_cast<CURLcode>(curlCode)));
+        std::string text = curlError_[0] != '\0'
+                               ? std::string(curlError_.data())
+                               : std::string(curl_easy_strerror(static_cast<CURLcode>(curlCode)));
         Fail(text);
         return;
     }
-    if (code >= 400) {
+    // Redirects with a location were followed; any other final answer than 2xx (a 304, a
+    // 302 without a location, a 1xx) carries no content to use.
+    if (code < 200 || code >= 300) {
         httpError_ = true;
-        error_ = statusLine_.empty() ? "HTTP " + std::to_string(code) : statusLine_;
+        error_ = statusLine_.empty() ? "HTTP " + std::to_string(code)
+                                     : text::WithoutControlCharacters(statusLine_);
     }
     Finish();
+}
+
+std::string WebRequest::SizeCapText() const {
+    return "Response body exceeds the size cap of " + std::to_string(maxBodyBytes_) + " bytes";
 }
 
 std::size_t WebRequest::OnBody(char* data, std::size_t size, std::size_t count, void* self) {
     auto& request = *static_cast<WebRequest*>(self);
     const std::size_t n = size * count;
     if (request.body_.size() + n > request.maxBodyBytes_) {
-        request.failure_ = "Response body exceeds the size cap of " + std::to_string(request.maxBodyBytes_) + " bytes";
+        request.failure_ = request.SizeCapText();
         return CURL_WRITEFUNC_ERROR;
     }
     request.body_.insert(request.body_.end(), data, data + n);
     if (request.announcedLength_ > 0)
-        request.SetProgress(std::min(0.99f, static_cast<float>(static_cast<double>(request.body_.size()) /
-                                                                 static_cast<double>(request.announcedLength_))));
+        request.SetProgress(
+            std::min(0.99f, static_cast<float>(static_cast<double>(request.body_.size()) /
+                                               static_cast<double>(request.announcedLength_))));
     return n;
 }
 
@@ -165,7 +183,8 @@ std::size_t WebRequest::OnHeader(char* data, std::size_t size, std::size_t count
     } else if (const std::size_t colon = line.find(':'); colon != std::string_view::npos) {
         std::string name(Trim(line.substr(0, colon)));
         std::string value(Trim(line.substr(colon + 1)));
-        if (EqualsNoCase(name, "Content-Length")) request.announcedLength_ = std::strtoull(value.c_str(), nullptr, 10);
+        if (EqualsNoCase(name, "Content-Length"))
+            request.announcedLength_ = std::strtoull(value.c_str(), nullptr, 10);
         request.headers_.emplace_back(std::move(name), std::move(value));
     }
     return n;

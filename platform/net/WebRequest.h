@@ -19,7 +19,7 @@ namespace engine {
 class HttpClient;
 
 class WebRequest : public AsyncOperation {
-public:
+  public:
     WebRequest(const WebRequest&) = delete;
     WebRequest& operator=(const WebRequest&) = delete;
     ~WebRequest() override;
@@ -28,13 +28,15 @@ public:
 
     // IsDone(): true once the request ended, one way or another; the fields below are
     // final then. Progress(): the share of the announced body received so far.
-    // The server answered with a status of 400 or above (the body is kept).
+    // The final answer's status is outside 200..299 (the body is kept): a 4xx or 5xx, and
+    // also a 304 or a 3xx without a location to follow.
     bool IsHttpError() const { return httpError_; }
     // No complete answer: refused or dropped connection, timeout, bad address, a body over
-    // the size cap, an abort.
+    // the size cap, a stalled transfer (see HttpSettings), an abort.
     bool IsNetworkError() const { return networkError_; }
     // Empty on success; never empty when either flag is set. For an HTTP error it is the
-    // status line ("HTTP/1.1 404 Not Found").
+    // status line ("HTTP/1.1 404 Not Found"). Control characters in it are replaced
+    // (text::WithoutControlCharacters), whatever the server sent.
     const std::string& Error() const { return error_; }
     // The final status code, 0 when no answer came.
     long ResponseCode() const { return responseCode_; }
@@ -54,7 +56,7 @@ public:
     // callbacks run at once. Does nothing once done.
     void Abort();
 
-private:
+  private:
     friend class HttpClient;
 
     explicit WebRequest(std::string url);
@@ -62,6 +64,7 @@ private:
     void Conclude(int curlCode);
     void Fail(std::string error);  // ends as a network error
     void Finish();                 // detaches and completes (runs the callbacks)
+    std::string SizeCapText() const;
     static std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* self);
     static std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* self);
 
@@ -79,7 +82,7 @@ private:
     void* easy_ = nullptr;          // the libcurl easy handle
     HttpClient* client_ = nullptr;  // the client stepping it
     std::uint64_t maxBodyBytes_ = 0;
-    std::string failure_;           // our own reason to stop the transfer (size cap)
+    std::string failure_;                // our own reason to stop the transfer (size cap)
     std::array<char, 256> curlError_{};  // libcurl's detailed error text
 };
 

@@ -328,6 +328,26 @@ TEST_F(JsonMapperTest, DictionaryTargetsKeepEveryMember) {
                  engine::OverflowError);
 }
 
+TEST_F(JsonMapperTest, AHashTableOfManyKeysIsReadInLinearTime) {
+    // A server may answer with a huge object before anything can check it: each key's
+    // duplicate check and insertion must not scan the keys read so far.
+    constexpr int kKeys = 100000;
+    std::string text = "{";
+    for (int i = 0; i < kKeys; ++i)
+        text += (i ? ",\"k" : "\"k") + std::to_string(i) + "\":" + std::to_string(i);
+    text += ",\"k7\":0}";
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(Failure([&] { JsonMapper::ToObject<ValueMap>(text); }),
+              "An item with the same key has already been added. Key: k7");
+    text.replace(text.rfind(",\"k7\":0}"), std::string::npos, "}");
+    const ValueMap ht = JsonMapper::ToObject<ValueMap>(text);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    ASSERT_EQ(ht.Size(), static_cast<std::size_t>(kKeys));
+    EXPECT_EQ(ht.Keys()[kKeys - 1], "k99999");
+    EXPECT_EQ(*ht.Find("k54321"), Value(54321));
+    EXPECT_LT(seconds, 20.0) << "a scan per key takes minutes here";
+}
+
 TEST_F(JsonMapperTest, BoxedValuesHoldWholeTrees) {
     const Value v = JsonMapper::ToObject<Value>(R"({"l":[1,null,2.5,"t",false,{"x":{}}],"n":null})");
     const Value expected(

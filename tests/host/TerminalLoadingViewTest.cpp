@@ -1,8 +1,7 @@
-#include "host/TerminalLoadingView.h"
-
 #include <gtest/gtest.h>
 
 #include "fixtures/WorldFixture.h"
+#include "host/TerminalLoadingView.h"
 #include "launcher/NativeLoadingWindowTemplate.h"
 #include "launcher/Window_PreloadBar.h"
 #include "platform/io/Resources.h"
@@ -10,7 +9,7 @@
 using Events = std::vector<std::string>;
 
 class TerminalLoadingViewTest : public WorldFixture {
-protected:
+  protected:
     TerminalLoadingViewTest() {
         RegisterNativeLoadingWindowTemplate();
         window = Window_PreloadBar::GetOrCreate();
@@ -37,6 +36,20 @@ TEST_F(TerminalLoadingViewTest, DrawsTheBarTheDescriptionAndTheOpenBox) {
          [&] { window->ShowMessage_Both("检测到有最新版本\r\n请前往商店更新", nullptr, nullptr); },
          "[##########] 100%\n完成\n>> 检测到有最新版本\n>> 请前往商店更新\n>> [Esc] 取消   [Enter] 确定\n"},
         {"box closed", [&] { window->BtnEvt_Ok(); }, "[##########] 100%\n完成\n"},
+        // A server's words quoted in the texts cannot drive the terminal.
+        {"escapes replaced",
+         [&] {
+             window->Fresh(0,
+                           "失败1:HTTP/1.1 404 \x1B[2J\x1B]0;x\x07\xC2\x9B"
+                           "1m");
+         },
+         "[----------]   0%\n失败1:HTTP/1.1 404 \xEF\xBF\xBD[2J\xEF\xBF\xBD]0;x\xEF\xBF\xBD\xEF\xBF\xBD"
+         "1m\n"},
+        {"escapes in the box", [&] { window->ShowMessage_OnlyOk("a\x1B[31m\r\nb\rc", nullptr); },
+         "[----------]   0%\n失败1:HTTP/1.1 404 \xEF\xBF\xBD[2J\xEF\xBF\xBD]0;x\xEF\xBF\xBD\xEF\xBF\xBD"
+         "1m\n"
+         ">> a\xEF\xBF\xBD[31m\n>> b\xEF\xBF\xBD"
+         "c\n>> [Enter] 确定\n"},
     };
     for (const Case& c : cases) {
         c.state();
@@ -54,7 +67,8 @@ TEST_F(TerminalLoadingViewTest, UpdateReturnsOnlyChangedDrawings) {
 }
 
 TEST_F(TerminalLoadingViewTest, KeysPressTheShownButtons) {
-    window->ShowMessage_Both("?", [&] { events.Record("cancel"); }, [&] { events.Record("ok"); });
+    window->ShowMessage_Both(
+        "?", [&] { events.Record("cancel"); }, [&] { events.Record("ok"); });
     EXPECT_FALSE(view.AnswerKey(*window, 'x'));
     EXPECT_TRUE(view.AnswerKey(*window, '\x1b'));
     EXPECT_FALSE(view.AnswerKey(*window, '\n')) << "the box is closed";

@@ -9,6 +9,7 @@
 #include "fixtures/StartupEnvironment.h"
 #include "foundation/EnKeyAlphabet.h"
 #include "foundation/SceneEnKeyHelper.h"
+#include "platform/net/HttpClient.h"
 
 namespace fs = std::filesystem;
 
@@ -173,6 +174,27 @@ TEST_F(HotDllLoaderTest, SignedContentThatIsNoModuleNeverLaunches) {
     StartChain(HotLoadMode::HybridLoadFromRemote);
     ASSERT_TRUE(RunUntilBoxOrLaunch());
     EXPECT_EQ(LaunchLines(), 1u) << State().message;
+}
+
+// A signed archive is still capped on unpacking: four times the largest download.
+TEST_F(HotDllLoaderTest, AnArchiveThatUnpacksToMoreThanFourDownloadsIsRefused) {
+    const std::string module = ScrambledModule(library);
+    const std::size_t base = ModuleArchive(module).size();
+    const std::string archive =
+        AsText(ZipBuilder().File("l", module).File("pad", std::string(8 * base + (1 << 20), '\0')).Build());
+    NewDevice();
+    ServeSignedArchive(archive, module);
+    engine::HttpSettings settings = engine::HttpClient::ForWorld(Active()).Settings();
+    settings.maxBodyBytes = archive.size();
+    engine::HttpClient::ForWorld(Active()).SetSettings(settings);
+    StartChain(HotLoadMode::HybridLoadFromRemote);
+    ASSERT_TRUE(RunUntilBoxOrLaunch());
+    const WindowState s = State();
+    ASSERT_TRUE(s.boxShown);
+    EXPECT_EQ(s.message, kRequestFailed + std::string("ZIP archive unpacks to more than the cap of ") +
+                             std::to_string(4 * archive.size()) + " bytes");
+    EXPECT_EQ(LaunchLines(), 0u);
+    EXPECT_FALSE(fs::exists(Persistent(kModuleRoot)));
 }
 
 TEST_F(HotDllLoaderTest, AModuleDamagedOnDiskAfterAGoodStartIsFetchedAgain) {

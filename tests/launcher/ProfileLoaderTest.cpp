@@ -1,9 +1,8 @@
-#include "launcher/ProfileLoader.h"
-
 #include <gtest/gtest.h>
 
 #include "fixtures/StartupEnvironment.h"
 #include "launcher/PlatformUtils.h"
+#include "launcher/ProfileLoader.h"
 
 using namespace std::chrono_literals;
 
@@ -16,7 +15,7 @@ constexpr const char* kLongBox =
 constexpr const char* kSettingsBox = "读取游戏配置失败,请稍后重试（若多次失败，请重新安装游戏或联系官方）";
 
 class ProfileLoaderTest : public StartupEnvironment {
-protected:
+  protected:
     ProfileLoader* Start() {
         loader = world.CreateObject("Launcher")->AddComponent<ProfileLoader>();
         loader->Load([this] { ++done; });
@@ -53,8 +52,9 @@ TEST_F(ProfileLoaderTest, AcceptsTheServersAnswerAndFillsTheTables) {
 
 TEST_F(ProfileLoaderTest, SettingsFilesMayStartWithAByteOrderMark) {
     WriteChannel("\xEF\xBB\xBF{\"ChannelGroup\":7}");
-    WriteAppSettingText("\xEF\xBB\xBF{\"AppHost\":\"" + server.Host() + "\",\"Version\":\"1.0.3\",\"LogicVersion\":\"1\"," +
-                        "\"ModulePublicKey\":\"" + crypto::Base64Encode(keys.publicKey) + "\"}");
+    WriteAppSettingText("\xEF\xBB\xBF{\"AppHost\":\"" + server.Host() +
+                        "\",\"Version\":\"1.0.3\",\"LogicVersion\":\"1\"," + "\"ModulePublicKey\":\"" +
+                        crypto::Base64Encode(keys.publicKey) + "\"}");
     ServeAppInfo(AppInfo{});
     Start();
     ASSERT_TRUE(RunUntil([&] { return Settled(); }));
@@ -117,7 +117,8 @@ TEST_F(ProfileLoaderTest, VerJumpFollowsOneRedirect) {
     Start();
     ASSERT_TRUE(RunUntil([&] { return Settled(); }));
     EXPECT_EQ(done, 1);
-    EXPECT_EQ(Requests(), (Names{"/Android/1.0.3/Self/AppInfo.html?S", "/Android/1.0.5/Self/AppInfo.html?S"}));
+    EXPECT_EQ(Requests(),
+              (Names{"/Android/1.0.3/Self/AppInfo.html?S", "/Android/1.0.5/Self/AppInfo.html?S"}));
     EXPECT_EQ(ProfileLoader::appInfoKey2Value().Find("BundleVersion")->AsText(), "7");
     EXPECT_EQ(ProfileLoader::appInfoStr(), AppInfoText(second));
 }
@@ -169,7 +170,8 @@ TEST_F(ProfileLoaderTest, AFailedRedirectShowsTheRetryBoxAndTheRetryStartsOver) 
     server.ClearRequests();
     PressOk();
     ASSERT_TRUE(RunUntil([&] { return done > 0; }));
-    EXPECT_EQ(Requests(), (Names{"/Android/1.0.3/Self/AppInfo.html?S", "/Android/1.0.5/Self/AppInfo.html?S"}));
+    EXPECT_EQ(Requests(),
+              (Names{"/Android/1.0.3/Self/AppInfo.html?S", "/Android/1.0.5/Self/AppInfo.html?S"}));
 }
 
 TEST_F(ProfileLoaderTest, RefusedAppInformationShowsTheRetryBoxAndKeepsTheTables) {
@@ -185,8 +187,10 @@ TEST_F(ProfileLoaderTest, RefusedAppInformationShowsTheRetryBoxAndKeepsTheTables
     std::string foreignSigned = AppInfoText(good);
     {
         const auto pos = foreignSigned.find("\"Sign\":\"") + 8;
-        const std::string signedText = "1.0.3|1|1|1|" + good.logicHash + "|" + good.moduleHash + "|" + good.metaHash;
-        foreignSigned.replace(pos, foreignSigned.size() - pos - 2, crypto::Base64Encode(crypto::Ed25519Sign(otherKeys.privateKey, signedText)));
+        const std::string signedText =
+            "1.0.3|1|1|1|" + good.logicHash + "|" + good.moduleHash + "|" + good.metaHash;
+        foreignSigned.replace(pos, foreignSigned.size() - pos - 2,
+                              crypto::Base64Encode(crypto::Ed25519Sign(otherKeys.privateKey, signedText)));
     }
     std::string unsignedJump = AppInfoText(good);
     unsignedJump.insert(1, "\"VerJump\":\"9.9.9\",");
@@ -205,16 +209,31 @@ TEST_F(ProfileLoaderTest, RefusedAppInformationShowsTheRetryBoxAndKeepsTheTables
         {"404", ContentServer::Fault::NotFound(), "", "获取游戏信息失败1:HTTP/1.1 404 Not Found"},
         {"500", ContentServer::Fault::ServerError(), "", "获取游戏信息失败1:HTTP/1.1 500"},
         {"dropped connection", ContentServer::Fault::DropConnection(), "", "获取游戏信息失败1:"},
-        {"not JSON", ContentServer::Fault::WrongBody("<html>maintenance</html>"), "", "获取游戏信息失败1:the app information is not"},
-        {"a JSON array", ContentServer::Fault::WrongBody("[1,2]"), "", "获取游戏信息失败1:the app information is not"},
-        {"missing Version", std::nullopt, "{\"BundleVersion\":\"1\"}", "获取游戏信息失败1:\"Version\" is missing"},
-        {"Version as a number", std::nullopt, numberVersion, "获取游戏信息失败1:\"Version\" is missing or not a text"},
+        {"not JSON", ContentServer::Fault::WrongBody("<html>maintenance</html>"), "",
+         "获取游戏信息失败1:the app information is not"},
+        {"a JSON array", ContentServer::Fault::WrongBody("[1,2]"), "",
+         "获取游戏信息失败1:the app information is not"},
+        {"missing Version", std::nullopt, "{\"BundleVersion\":\"1\"}",
+         "获取游戏信息失败1:\"Version\" is missing"},
+        {"Version as a number", std::nullopt, numberVersion,
+         "获取游戏信息失败1:\"Version\" is missing or not a text"},
         {"missing Sign", std::nullopt, noSign, "获取游戏信息失败1:\"Sign\" is missing"},
-        {"signed by another key", std::nullopt, foreignSigned, "获取游戏信息失败1:the signature does not match"},
-        {"VerJump added after signing", std::nullopt, unsignedJump, "获取游戏信息失败1:the signature does not match"},
-        {"VerJump with a slash", std::nullopt, AppInfoText(redirectWithSlash), "获取游戏信息失败1:\"VerJump\" is not a valid version"},
-        {"Version with a query", std::nullopt, AppInfoText(queryInVersion), "获取游戏信息失败1:\"Version\" is not a valid version"},
-        {"NaN version number", std::nullopt, AppInfoText(nanVersion), "获取游戏信息失败1:\"LogicVersion\" is not a number"},
+        {"signed by another key", std::nullopt, foreignSigned,
+         "获取游戏信息失败1:the signature does not match"},
+        {"VerJump added after signing", std::nullopt, unsignedJump,
+         "获取游戏信息失败1:the signature does not match"},
+        {"VerJump with a slash", std::nullopt, AppInfoText(redirectWithSlash),
+         "获取游戏信息失败1:\"VerJump\" is not a valid version"},
+        {"Version with a query", std::nullopt, AppInfoText(queryInVersion),
+         "获取游戏信息失败1:\"Version\" is not a valid version"},
+        {"NaN version number", std::nullopt, AppInfoText(nanVersion),
+         "获取游戏信息失败1:\"LogicVersion\" is not a number"},
+        // Parsed before the signature can be checked, so its size is capped first.
+        {"over the size cap", std::nullopt, std::string(64 * 1024, ' ') + AppInfoText(good),
+         "获取游戏信息失败1:Response body exceeds the size cap of 65536 bytes"},
+        {"a final 302 without a location", ContentServer::Fault::Status(302, AppInfoText(good)), "",
+         "获取游戏信息失败1:HTTP/1.1 302 Found"},
+        {"a 304", ContentServer::Fault::Status(304, ""), "", "获取游戏信息失败1:HTTP/1.1 304 Not Modified"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -259,14 +278,26 @@ TEST_F(ProfileLoaderTest, BrokenPackageSettingsShowTheirMessageAndOkReadsThemAga
         const char* barPart;
     };
     const Case cases[] = {
-        {"channel file missing", [&] { std::filesystem::remove(root.Path() / "package/assets/Android/AppChannelSetting.cfg"); }, ""},
+        {"channel file missing",
+         [&] { std::filesystem::remove(root.Path() / "package/assets/Android/AppChannelSetting.cfg"); }, ""},
         {"channel file not JSON", [&] { WriteChannel("ChannelGroup=7"); }, ""},
         {"channel without its group", [&] { WriteChannel("{}"); }, "ChannelGroup"},
-        {"app settings missing", [&] { std::filesystem::remove(root.Path() / "resources/Data/Android/AppSetting.txt"); }, "AppSetting"},
+        {"app settings missing",
+         [&] { std::filesystem::remove(root.Path() / "resources/Data/Android/AppSetting.txt"); },
+         "AppSetting"},
         {"app settings not JSON", [&] { WriteAppSettingText("{\"Version\":"); }, ""},
-        {"no Version", [&] { WriteAppSettingText("{\"AppHost\":\"" + server.Host() + "\",\"ModulePublicKey\":\"" + key + "\"}"); }, "Version"},
-        {"no AppHost", [&] { WriteAppSettingText("{\"Version\":\"1.0.3\",\"ModulePublicKey\":\"" + key + "\"}"); }, "AppHost"},
-        {"no public key", [&] { WriteAppSettingText("{\"AppHost\":\"" + server.Host() + "\",\"Version\":\"1.0.3\"}"); }, "ModulePublicKey"},
+        {"no Version",
+         [&] {
+             WriteAppSettingText("{\"AppHost\":\"" + server.Host() + "\",\"ModulePublicKey\":\"" + key +
+                                 "\"}");
+         },
+         "Version"},
+        {"no AppHost",
+         [&] { WriteAppSettingText("{\"Version\":\"1.0.3\",\"ModulePublicKey\":\"" + key + "\"}"); },
+         "AppHost"},
+        {"no public key",
+         [&] { WriteAppSettingText("{\"AppHost\":\"" + server.Host() + "\",\"Version\":\"1.0.3\"}"); },
+         "ModulePublicKey"},
         {"packaged version with a slash", [&] { WriteAppSetting("1.0/3"); }, ""},
     };
     for (const auto& c : cases) {
@@ -347,7 +378,8 @@ TEST_F(ProfileLoaderTest, InTheWeiXinEnvironmentTheChannelFileComesOverHttpWitho
     Start();
     ASSERT_TRUE(RunUntil([&] { return Settled(); }));
     EXPECT_EQ(done, 1);
-    EXPECT_EQ(Requests(), (Names{"/pkg/Android/AppChannelSetting.cfg", "/Android/1.0.3/Self/AppInfo.html?S"}));
+    EXPECT_EQ(Requests(),
+              (Names{"/pkg/Android/AppChannelSetting.cfg", "/Android/1.0.3/Self/AppInfo.html?S"}));
 
     server.Fail("/pkg/Android/AppChannelSetting.cfg", ContentServer::Fault::ServerError());
     done = 0;

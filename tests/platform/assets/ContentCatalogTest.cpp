@@ -1,6 +1,8 @@
-#include "platform/assets/ContentCatalog.h"
-
 #include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "platform/assets/ContentCatalog.h"
 
 using engine::CatalogError;
 using engine::ContentCatalog;
@@ -63,16 +65,52 @@ TEST(ContentCatalogTest, RejectsMalformedAndUnsafeCatalogs) {
 
 TEST(ContentCatalogTest, ErrorsNameTheLine) {
     try {
-        ContentCatalog::Parse("content-catalog 1\nbundle\ta\t1\t" + kHash + "\nbundle\t/etc\t1\t" + kHash + "\n");
+        ContentCatalog::Parse("content-catalog 1\nbundle\ta\t1\t" + kHash + "\nbundle\t/etc\t1\t" + kHash +
+                              "\n");
         FAIL() << "no error";
     } catch (const CatalogError& e) {
         EXPECT_NE(std::string(e.what()).find("line 3"), std::string::npos) << e.what();
     }
 }
 
+TEST(ContentCatalogTest, ErrorsCarryNoControlCharactersOfTheCatalog) {
+    try {
+        ContentCatalog::Parse("content-catalog 1\n\x1B]0;owned\x07\tx\n");
+        FAIL() << "no error";
+    } catch (const CatalogError& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "unknown record \"\xEF\xBF\xBD]0;owned\xEF\xBF\xBD\" or wrong field count (line 2)");
+    }
+}
+
+TEST(ContentCatalogTest, ALargeCatalogIsReadWithoutAScanPerRecord) {
+    // A server's catalog may list tens of thousands of bundles, each location naming some.
+    constexpr int kBundles = 40000;
+    std::string text = "content-catalog 1\n";
+    for (int i = 0; i < kBundles; ++i) text += "bundle\tb" + std::to_string(i) + "\t1\t" + kHash + "\n";
+    for (int i = 0; i < kBundles; ++i)
+        text += "location\tk" + std::to_string(i) + "\t" + (i % 2 ? "odd,KROP,odd" : "KROP") + "\tb" +
+                std::to_string(kBundles - 1 - i) + ",b" + std::to_string(i) + "\n";
+    const auto start = std::chrono::steady_clock::now();
+    const ContentCatalog catalog = ContentCatalog::Parse(text);
+    const auto krop = catalog.LocationsOf("KROP");
+    const auto odd = catalog.LocationsOf("odd");
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    ASSERT_EQ(krop.size(), static_cast<std::size_t>(kBundles));
+    ASSERT_EQ(odd.size(), static_cast<std::size_t>(kBundles / 2))
+        << "a label listed twice finds its location once";
+    EXPECT_EQ(krop[5].key, "k5") << "catalog order";
+    EXPECT_EQ(odd[0].key, "k1");
+    EXPECT_EQ(krop[5].dependencies[0].name, "b39994");
+    EXPECT_THROW(ContentCatalog::Parse(text + "bundle\tb123\t1\t" + kHash + "\n"), CatalogError);
+    EXPECT_LT(seconds, 20.0) << "a scan per record takes minutes here";
+}
+
 TEST(ContentCatalogTest, SafeNames) {
-    for (const char* good : {"a", "a.b", "A_b-1.bundle", "..."}) EXPECT_TRUE(engine::IsSafeContentName(good)) << good;
-    for (const char* bad : {"", ".", "..", "a/b", "a\\b", "a b", "a?b", "a%2f"}) EXPECT_FALSE(engine::IsSafeContentName(bad)) << bad;
+    for (const char* good : {"a", "a.b", "A_b-1.bundle", "..."})
+        EXPECT_TRUE(engine::IsSafeContentName(good)) << good;
+    for (const char* bad : {"", ".", "..", "a/b", "a\\b", "a b", "a?b", "a%2f"})
+        EXPECT_FALSE(engine::IsSafeContentName(bad)) << bad;
 }
 
 }  // namespace

@@ -1,12 +1,13 @@
-#include "platform/core/Value.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "fixtures/WorldFixture.h"
 #include "platform/core/Checked.h"
+#include "platform/core/Value.h"
 
 using engine::Value;
 using engine::ValueKind;
@@ -92,6 +93,54 @@ TEST(ValueTest, MapKeepsInsertionOrderAndComparesByContent) {
     EXPECT_EQ(m.Keys(), (std::vector<std::string>{"b", "c"}));
     EXPECT_EQ(m, (ValueMap{{"c", "x"}, {"b", 3}}));
     EXPECT_NE(m, (ValueMap{{"c", "x"}, {"b", 4}}));
+}
+
+// Maps read from outside can hold many keys: past the size where lookups stop scanning,
+// every change of positions must keep lookups, order and equality right.
+TEST(ValueTest, LargeMapsKeepOrderAndFindEveryKeyThroughChanges) {
+    for (const int count : {3, 16, 17, 40, 1000}) {
+        SCOPED_TRACE(count);
+        ValueMap m;
+        std::vector<std::string> keys;
+        for (int i = 0; i < count; ++i) {
+            keys.push_back("k" + std::to_string(i * 7919 % 100003));
+            if (i % 2) {
+                m.Set(keys.back(), i);
+            } else {
+                EXPECT_NE(m.TryAdd(keys.back()), nullptr);
+                m[keys.back()] = i;
+            }
+        }
+        EXPECT_EQ(m.Keys(), keys);
+        EXPECT_EQ(m.TryAdd(keys.front()), nullptr) << "a present key is never added twice";
+        EXPECT_EQ(m.Size(), keys.size());
+
+        // Removing from the middle and the front shifts every later position.
+        EXPECT_TRUE(m.Erase(keys[static_cast<std::size_t>(count / 2)]));
+        EXPECT_TRUE(m.Erase(keys.front()));
+        keys.erase(keys.begin() + count / 2);
+        keys.erase(keys.begin());
+        m.Set("new", "x");
+        keys.push_back("new");
+        EXPECT_EQ(m.Keys(), keys);
+        const ValueMap copy = m;
+        for (std::size_t i = 0; i + 1 < keys.size(); ++i) {
+            ASSERT_NE(m.Find(keys[i]), nullptr) << keys[i];
+            ASSERT_NE(copy.Find(keys[i]), nullptr) << keys[i];
+            EXPECT_EQ(*copy.Find(keys[i]), *m.Find(keys[i]));
+        }
+        EXPECT_EQ(m.Find("k-missing"), nullptr);
+        EXPECT_EQ(copy, m);
+
+        // Shrinking back below the scan size and clearing keep lookups right.
+        while (m.Size() > 2) EXPECT_TRUE(m.Erase(m.Keys().front()));
+        EXPECT_EQ(m.Keys(), (std::vector<std::string>{keys[keys.size() - 2], "new"}));
+        EXPECT_EQ(*m.Find("new"), Value("x"));
+        m.Clear();
+        EXPECT_EQ(m.Find("new"), nullptr);
+        m.Set("new", 1);
+        EXPECT_EQ(*m.Find("new"), Value(1));
+    }
 }
 
 class ValueObjectTest : public WorldFixture {};

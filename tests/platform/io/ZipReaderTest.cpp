@@ -103,5 +103,53 @@ TEST_F(ZipReaderTest, DamagedArchivesAndDataRaise) {
     EXPECT_THROW(ReadAll(reader, 0), ZipError);
 }
 
+std::string Le32(std::uint32_t v) {
+    return {static_cast<char>(v & 0xFF), static_cast<char>((v >> 8) & 0xFF),
+            static_cast<char>((v >> 16) & 0xFF), static_cast<char>(v >> 24)};
+}
+
+// An archive may declare any size for an entry whose data (and CRC) say otherwise; the
+// declared size is what callers cap and plan by, so a difference is damage.
+TEST_F(ZipReaderTest, AnEntryWhoseDataDiffersFromItsDeclaredSizeIsDamaged) {
+    struct Case {
+        const char* name;
+        std::string data;
+        bool deflate;
+        std::uint32_t declared;
+        const char* error;
+        std::size_t mostHandedOut;
+    };
+    const Case cases[] = {
+        {"deflated, declares less", std::string(1 << 20, 'z'), true, 100,
+         "it holds more than the 100 bytes it declares", 100},
+        {"deflated, declares more", std::string(1 << 20, 'z'), true, 2 << 20,
+         "it holds 1048576 of the 2097152 bytes it declares", 1 << 20},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto bytes = ZipBuilder().File("l", c.data, c.deflate).Build();
+        const int patched =
+            PatchBytes(bytes, Le32(static_cast<std::uint32_t>(c.data.size())), Le32(c.declared));
+        ASSERT_EQ(patched, 2) << "the local header and the directory both declare it";
+        ZipReader reader(bytes);
+        ASSERT_EQ(reader.Entries()[0].size, c.declared);
+        auto stream = reader.Open(0);
+        std::vector<std::uint8_t> buf(4096);
+        std::size_t handedOut = 0;
+        try {
+            for (std::size_t n; (n = stream.Read(buf)) > 0;) handedOut += n;
+            FAIL() << "no error";
+        } catch (const ZipError& e) {
+            EXPECT_EQ(std::string(e.what()), std::string("ZIP entry \"l\" is damaged: ") + c.error);
+        }
+        EXPECT_LE(handedOut, c.mostHandedOut);
+    }
+
+    const auto good = ZipBuilder().File("l", std::string(5000, 'q')).File("empty", "").Build();
+    ZipReader reader(good);
+    EXPECT_EQ(ReadAll(reader, 0), std::string(5000, 'q')) << "an entry of its declared size reads whole";
+    EXPECT_EQ(ReadAll(reader, 1), "");
+}
+
 }  // namespace
 }  // namespace engine

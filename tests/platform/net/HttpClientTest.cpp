@@ -1,13 +1,13 @@
-#include "platform/net/HttpClient.h"
-
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <thread>
 
 #include "fixtures/ContentServer.h"
+#include "fixtures/RawHttpServer.h"
 #include "fixtures/WorldFixture.h"
 #include "platform/core/SceneObject.h"
+#include "platform/net/HttpClient.h"
 
 using namespace std::chrono_literals;
 using engine::HttpClient;
@@ -32,7 +32,7 @@ std::string BodyOf(const WebRequest& request) {
 }
 
 class HttpClientTest : public ::testing::Test {
-protected:
+  protected:
     ContentServer server;
     HttpClient client;
 };
@@ -156,6 +156,102 @@ TEST_F(HttpClientTest, BodyOverTheSizeCapFails) {
     EXPECT_EQ(small->Bytes().size(), 100u);
 }
 
+// Answers that no well-behaved server gives, but anyone on the path of plain HTTP can.
+TEST(HttpHostileServerTest, FinalAnswersOutside2xxAreHttpErrorsWithAPrintableStatusLine) {
+    struct Case {
+        const char* name;
+        std::string answer;
+        bool httpError;
+        long code;
+        std::string error;
+        std::string body;
+    };
+    const std::string bad = "\xEF\xBF\xBD";  // U+FFFD
+    const Case cases[] = {
+        {"302 without a location", "HTTP/1.1 302 Found\r\nContent-Length: 5\r\n\r\nstale", true, 302,
+         "HTTP/1.1 302 Found", "stale"},
+        {"304", "HTTP/1.1 304 Not Modified\r\n\r\n", true, 304, "HTTP/1.1 304 Not Modified", ""},
+        {"300 without a location", "HTTP/1.1 300 Multiple Choices\r\nContent-Length: 2\r\n\r\nab", true, 300,
+         "HTTP/1.1 300 Multiple Choices", "ab"},
+        {"terminal escapes in the reason",
+         "HTTP/1.1 404 \x1B[2J\x1B]0;owned\x07Gone\xC2\x9B"
+         "31m\x9B"
+         "1m\x7F\r\nContent-Length: 0\r\n\r\n",
+         true, 404,
+         "HTTP/1.1 404 " + bad + "[2J" + bad + "]0;owned" + bad + "Gone" + bad + "31m" + bad + "1m" + bad,
+         ""},
+        {"non-ASCII reason kept", "HTTP/1.1 503 服务维护\r\nContent-Length: 0\r\n\r\n", true, 503,
+         "HTTP/1.1 503 服务维护", ""},
+        {"204", "HTTP/1.1 204 No Content\r\n\r\n", false, 204, "", ""},
+        {"200 with escapes in the reason", "HTTP/1.1 200 \x1B[31mOK\r\nContent-Length: 2\r\n\r\nok", false,
+         200, "", "ok"},
+    };
+    RawHttpServer server;
+    HttpClient client;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.Answer(c.answer);
+        auto request = client.Get(server.Url("/AppInfo.html"));
+        StepUntilDone(client, *request);
+        EXPECT_EQ(request->IsHttpError(), c.httpError);
+        EXPECT_FALSE(request->IsNetworkError()) << request->Error();
+        EXPECT_EQ(request->ResponseCode(), c.code);
+        EXPECT_EQ(request->Error(), c.error);
+        EXPECT_EQ(BodyOf(*request), c.body);
+    }
+}
+
+TEST(HttpHostileServerTest, AStalledTransferEndsAsANetworkErrorLongBeforeTheOverallTimeout) {
+    struct Case {
+        const char* name;
+        std::string answer;
+    };
+    const Case cases[] = {
+        {"never answers", ""},
+        {"stops sending", "HTTP/1.1 200 OK\r\nContent-Length: 100000\r\n\r\n" + std::string(10, 'x')},
+        {"stops inside the head", "HTTP/1.1 200 OK\r\nContent-"},
+    };
+    RawHttpServer server;
+    HttpClient client(HttpSettings{.overallTimeout = 0ms, .stallBytesPerSecond = 1024, .stallTime = 1s});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.Answer(c.answer, RawHttpServer::After::Hold);
+        const auto start = std::chrono::steady_clock::now();
+        auto request = client.Get(server.Url("/l.bytes"));
+        StepUntilDone(client, *request);
+        EXPECT_TRUE(request->IsNetworkError());
+        EXPECT_FALSE(request->IsHttpError());
+        EXPECT_NE(request->Error().find("too slow"), std::string::npos) << request->Error();
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 8s);
+    }
+
+    // A slow but moving answer is not cut.
+    ContentServer content;
+    content.Put("/slow", "late");
+    content.Fail("/slow", ContentServer::Fault::Slow(300ms));
+    auto late = client.Get(content.Url("/slow"));
+    StepUntilDone(client, *late);
+    EXPECT_FALSE(late->IsNetworkError()) << late->Error();
+}
+
+TEST_F(HttpClientTest, APerRequestCapTightensTheClientsCap) {
+    server.Put("/info", std::string(600, 'x'));
+    auto capped = client.Get(server.Url("/info"), 500);
+    auto whole = client.Get(server.Url("/info"), 600);
+    StepUntilDone(client, *capped);
+    StepUntilDone(client, *whole);
+    EXPECT_TRUE(capped->IsNetworkError());
+    EXPECT_EQ(capped->Error(), "Response body exceeds the size cap of 500 bytes");
+    EXPECT_FALSE(whole->IsNetworkError()) << whole->Error();
+    EXPECT_EQ(whole->Bytes().size(), 600u);
+
+    client.SetSettings(HttpSettings{.maxBodyBytes = 100});
+    auto looser = client.Get(server.Url("/info"), 1000);
+    StepUntilDone(client, *looser);
+    EXPECT_EQ(looser->Error(), "Response body exceeds the size cap of 100 bytes")
+        << "the client's cap still holds";
+}
+
 TEST_F(HttpClientTest, OnlyHttpAddressesAreFetched) {
     auto file = client.Get("file:///etc/hostname");
     StepUntilDone(client, *file);
@@ -221,7 +317,7 @@ bool RunFramesUntil(engine::World& world, Pred pred) {
 }
 
 class Fetcher : public engine::Behaviour {
-public:
+  public:
     engine::Routine Fetch(std::string url) {
         auto request = engine::HttpClient::Current().Get(url);
         co_await request;
@@ -233,7 +329,7 @@ public:
 };
 
 class HttpWorldTest : public WorldFixture {
-protected:
+  protected:
     ContentServer server;
 };
 
@@ -244,7 +340,8 @@ TEST_F(HttpWorldTest, ARoutineAwaitsARequestOfTheWorldsClient) {
     EXPECT_EQ(&engine::HttpClient::Current(), &engine::HttpClient::ForWorld(world)) << "one client per world";
     ASSERT_TRUE(RunFramesUntil(world, [&] { return !fetcher->body.empty(); }));
     EXPECT_EQ(fetcher->body, "hello");
-    EXPECT_EQ(fetcher->frameOfResume, world.FrameCount()) << "the request ends in PreUpdate and wakes its routine in the same frame";
+    EXPECT_EQ(fetcher->frameOfResume, world.FrameCount())
+        << "the request ends in PreUpdate and wakes its routine in the same frame";
 }
 
 TEST(HttpWorldTeardownTest, RequestsInFlightAreAbortedWithTheirWorld) {
@@ -275,10 +372,16 @@ TEST(HttpTextTest, DecodesByTheNamedCharset) {
         {"no charset is UTF-8", "\xE4\xB8\xAD", "text/html", "\xE4\xB8\xAD"},
         {"latin-1", "caf\xE9", "text/plain; charset=ISO-8859-1", "caf\xC3\xA9"},
         {"quoted gbk", "\xD6\xD0", "text/html; charset=\"GBK\"", "\xE4\xB8\xAD"},
-        {"bad UTF-8 bytes", "a\xFF" "b", "text/plain; charset=utf-8", "a\xEF\xBF\xBD" "b"},
+        {"bad UTF-8 bytes",
+         "a\xFF"
+         "b",
+         "text/plain; charset=utf-8",
+         "a\xEF\xBF\xBD"
+         "b"},
         {"cut at the end", "a\xE4\xB8", "text/plain", "a\xEF\xBF\xBD"},
         {"BOM dropped", "\xEF\xBB\xBF{}", "application/json", "{}"},
-        {"unknown charset falls back to UTF-8", "ok\xE4\xB8\xAD", "text/plain; charset=no-such-set", "ok\xE4\xB8\xAD"},
+        {"unknown charset falls back to UTF-8", "ok\xE4\xB8\xAD", "text/plain; charset=no-such-set",
+         "ok\xE4\xB8\xAD"},
         {"other parameters first", "caf\xE9", "text/plain; format=flowed; Charset=latin1", "caf\xC3\xA9"},
     };
     for (const auto& c : cases) {
