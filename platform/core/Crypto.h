@@ -20,8 +20,8 @@ std::string Aes128EcbEncrypt(std::string_view key16, std::string_view plain);
 // Throws CryptoError on a wrong key length or bad padding.
 std::string Aes128EcbDecrypt(std::string_view key16, std::string_view cipher);
 
-std::string Md5(std::string_view data);      // 16 raw bytes
-std::string Sha256(std::string_view data);   // 32 raw bytes
+std::string Md5(std::string_view data);     // 16 raw bytes
+std::string Sha256(std::string_view data);  // 32 raw bytes
 std::string ToHexLower(std::string_view bytes);
 // SHA-256 as 64 lowercase hex digits: the form of every digest the content server signs.
 std::string Sha256Hex(std::string_view data);
@@ -39,7 +39,9 @@ std::string Ed25519Sign(std::string_view privateKey, std::string_view message);
 bool Ed25519Verify(std::string_view publicKey, std::string_view message, std::string_view signature);
 
 std::string Base64Encode(std::string_view bytes);
-// Standard alphabet with padding; throws CryptoError on malformed input.
+// Standard alphabet with padding, strictly: throws CryptoError on anything else (white
+// space, padding that is missing or not at the end, characters outside the alphabet, set
+// bits after the last byte).
 std::string Base64Decode(std::string_view text);
 
 // Cryptographically strong random bytes.
