@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/ExceptionText.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
@@ -115,9 +116,24 @@ void Graphic::Rebuild() {
 
 void Graphic::RebuildNow() {
     MeshBuilder builder;
-    PopulateMesh(builder);
-    for (MeshEffect* effect : Owner().GetComponents<MeshEffect>())
-        if (effect->IsActiveAndEnabled()) effect->ModifyMesh(builder);
+    try {
+        PopulateMesh(builder);
+        for (MeshEffect* effect : Owner().GetComponents<MeshEffect>())
+            if (effect->IsActiveAndEnabled()) effect->ModifyMesh(builder);
+    } catch (...) {
+        // One failing graphic must not stop the others (nor throw again every frame): it
+        // draws nothing until something marks it dirty again.
+        LogException(std::current_exception(), "Graphic " + Name() + ": mesh rebuild");
+        builder.Clear();
+    }
+    // Canvas groups fade what they cover: their alpha scales the final vertex alphas.
+    if (const float groupAlpha = UiGroup::EffectiveAlpha(Owner()); groupAlpha != 1) {
+        for (std::size_t i = 0; i < builder.VertexCount(); ++i) {
+            UiVertex v = builder.GetVertex(i);
+            v.color.a = ToByteChannel(v.color.a / 255.0f * groupAlpha);
+            builder.SetVertex(i, v);
+        }
+    }
     layoutDirty_ = verticesDirty_ = materialDirty_ = false;
     ++rebuildCount_;
     if (!builder.IsValid()) {

@@ -69,7 +69,9 @@ public:
     // How often each mark was set since the graphic was made.
     DirtyCounts GetDirtyCounts() const { return counts_; }
     // Rebuilds now when dirty; RebuildNow rebuilds in any case. An invalid mesh (an index
-    // beyond the vertices) is dropped with an error on the engine log.
+    // beyond the vertices) is dropped with an error on the engine log; a population or mesh
+    // effect that throws is logged once (exception kind) and leaves an empty mesh. Either
+    // way the marks are cleared.
     void Rebuild();
     void RebuildNow();
     // The mesh of the last rebuild (empty before the first).

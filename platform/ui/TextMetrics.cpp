@@ -14,7 +14,7 @@ std::shared_ptr<const TextMetrics>& CurrentMetrics() {
 }  // namespace
 
 float TextMetrics::Advance(char16_t unit, int fontSize) const {
-    if (unit == u'\n') return 0;
+    if (unit == u'\n' || unit == u'\r') return 0;
     return static_cast<float>(fontSize) * 0.5f;
 }
 
@@ -47,7 +47,8 @@ TextLayout LayOutText(std::u16string_view units, int fontSize, float lineSpacing
     float x = 0;
     for (char16_t unit : units) {
         const float advance = metrics.Advance(unit, fontSize);
-        if (unit != u'\n' && wrapWidth > 0 && x > 0 && x + advance > wrapWidth) {
+        // Line breaks never wrap: a "\r" before a "\n" stays on the line it ends.
+        if (unit != u'\n' && unit != u'\r' && wrapWidth > 0 && x > 0 && x + advance > wrapWidth) {
             layout.lineWidths.push_back(0);
             ++line;
             x = 0;

@@ -1,6 +1,7 @@
 #pragma once
 // Deterministic text metrics and line layout (there are no fonts here): every UTF-16 unit
-// is one glyph with a fixed advance of half the font size, a line break has no width, and
+// is one glyph with a fixed advance of half the font size, a line break ("\n", and the
+// carriage return of "\r\n") has no width and never wraps onto a line of its own, and
 // a line is font size times line spacing high. Tests that need other sizes install their
 // own metrics with ScopedTextMetrics.
 
@@ -50,8 +51,9 @@ struct TextLayout {
     float Height() const { return lineHeight * static_cast<float>(lineWidths.size()); }
 };
 
-// Lays the units out in lines: a line break starts a new line; with a positive wrap width
-// a glyph that would pass it starts a new line (unless it is the first on its line).
+// Lays the units out in lines: a "\n" starts a new line ("\r" does not: it is a glyph of no
+// width); with a positive wrap width a glyph that would pass it starts a new line (unless
+// it is the first on its line or a "\r" or "\n").
 TextLayout LayOutText(std::u16string_view units, int fontSize, float lineSpacing, float wrapWidth);
 
 }  // namespace engine

@@ -3,11 +3,25 @@
 #include <algorithm>
 
 #include "platform/core/Transform.h"
+#include "platform/ui/Graphic.h"
 
 namespace engine {
 
 void UiGroup::SetAlpha(float alpha) {
-    alpha_ = alpha > 0 ? std::min(alpha, 1.0f) : 0.0f;
+    const float clamped = alpha > 0 ? std::min(alpha, 1.0f) : 0.0f;
+    if (clamped == alpha_) return;
+    alpha_ = clamped;
+    MarkGraphicsDirty();
+}
+
+void UiGroup::SetIgnoreParentGroups(bool value) {
+    if (value == ignoreParentGroups_) return;
+    ignoreParentGroups_ = value;
+    MarkGraphicsDirty();
+}
+
+void UiGroup::MarkGraphicsDirty() const {
+    for (Graphic* g : Owner().GetComponentsInChildren<Graphic>(true)) g->SetVerticesDirty();
 }
 
 namespace {

@@ -147,9 +147,11 @@ bool UiRect::WorldToLocal(const engine::Transform& transform, Vector3 world, Vec
     Vector3 p = world;
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
         const Vector3 s = (*it)->LocalScale();
-        if (s.x == 0 || s.y == 0 || s.z == 0) return false;
+        if (s.x == 0 || s.y == 0) return false;
         p = Conjugate((*it)->LocalRotation()) * (p - (*it)->LocalPosition());
-        p = {p.x / s.x, p.y / s.y, p.z / s.z};
+        // A zero depth scale flattens the subtree onto the plane of that object: every point
+        // of it lies at local z 0 there, so the walk goes on (UI scalers write (s, s, 0)).
+        p = {p.x / s.x, p.y / s.y, s.z == 0 ? 0.0f : p.z / s.z};
     }
     local = p;
     return true;

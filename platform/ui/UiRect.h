@@ -70,7 +70,8 @@ public:
     // The parent's rectangle, or an empty one at the origin.
     Rect ParentRect() const;
 
-    // World to local through the transform chain; false when some scale is zero.
+    // World to local through the transform chain; false when some x or y scale is zero. At
+    // an object with zero z scale the local z is taken as 0 (the point lies on its plane).
     static bool WorldToLocal(const engine::Transform& transform, Vector3 world, Vector3& local);
 
 private:

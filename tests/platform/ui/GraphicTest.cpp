@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "fixtures/UiFixture.h"
@@ -44,6 +45,26 @@ private:
 class BrokenEffect : public engine::Cloneable<BrokenEffect, engine::MeshEffect> {
 public:
     void ModifyMesh(MeshBuilder& builder) override { builder.AddTriangle(0, 1, 99); }
+};
+
+// A graphic whose mesh population throws while `fail` is set.
+class FailingGraphic : public engine::Graphic {
+public:
+    FailingGraphic() = default;
+    FailingGraphic(const FailingGraphic&) = default;
+    ENGINE_CLONEABLE(FailingGraphic)
+    bool fail = true;
+
+protected:
+    void PopulateMesh(MeshBuilder& builder) override {
+        if (fail) throw std::runtime_error("no glyphs");
+        Graphic::PopulateMesh(builder);
+    }
+};
+
+class ThrowingEffect : public engine::Cloneable<ThrowingEffect, engine::MeshEffect> {
+public:
+    void ModifyMesh(MeshBuilder&) override { throw std::runtime_error("effect broke"); }
 };
 
 class RejectAll : public engine::Cloneable<RejectAll>, public engine::HitFilter {
@@ -141,6 +162,70 @@ TEST_F(GraphicTest, AMeshWithMissingVerticesIsDroppedAndLogged) {
     image->RebuildNow();
     EXPECT_EQ(image->GetMesh().VertexCount(), 0u);
     EXPECT_EQ(log.Count(engine::LogKind::Error), 1u);
+}
+
+TEST_F(GraphicTest, AThrowingPopulationOrEffectIsLoggedOnceAndTheOthersStillRebuild) {
+    auto* failing = MakeUi("Failing", {0, 0}, {10, 10})->AddComponent<FailingGraphic>();
+    TextureImage* withEffect = MakeImage("WithEffect");
+    withEffect->Owner().AddComponent<ThrowingEffect>();
+    TextureImage* plain = MakeImage("Plain");
+    RunFrames(1);
+    EXPECT_EQ(plain->RebuildCount(), 1);
+    EXPECT_EQ(plain->GetMesh().VertexCount(), 4u);
+    for (engine::Graphic* g : std::initializer_list<engine::Graphic*>{failing, withEffect}) {
+        EXPECT_FALSE(g->IsDirty());
+        EXPECT_EQ(g->GetMesh().VertexCount(), 0u);
+    }
+    const auto exceptions = log.OfKind(engine::LogKind::Exception);
+    ASSERT_EQ(exceptions.size(), 2u);
+    EXPECT_NE(exceptions[0].text.find("no glyphs"), std::string::npos);
+    EXPECT_NE(exceptions[0].stackTrace.find("Failing"), std::string::npos);
+    EXPECT_NE(exceptions[1].text.find("effect broke"), std::string::npos);
+
+    RunFrames(3);  // nothing marked them again: no more lines
+    EXPECT_EQ(log.Count(engine::LogKind::Exception), 2u);
+    plain->SetColor(Color::Black());
+    RunFrames(1);
+    EXPECT_EQ(plain->RebuildCount(), 2);
+
+    failing->fail = false;  // mended: the next mark rebuilds it
+    failing->SetVerticesDirty();
+    RunFrames(1);
+    EXPECT_EQ(failing->GetMesh().VertexCount(), 4u);
+}
+
+TEST_F(GraphicTest, CanvasGroupAlphaReachesTheVertexColours) {
+    SceneObject* outer = MakeUi("Outer", {0, 0}, {300, 300});
+    SceneObject* inner = MakeUi("Inner", {0, 0}, {200, 200}, outer);
+    TextureImage* image = MakeImage("Image", inner);
+    image->SetColor({1, 1, 1, 0.8f});
+    auto* outerGroup = outer->AddComponent<engine::UiGroup>();
+    auto* innerGroup = inner->AddComponent<engine::UiGroup>();
+    const auto alphaNow = [&] {
+        RunFrames(1);
+        const MeshBuilder& mesh = image->GetMesh();
+        for (std::size_t i = 1; i < mesh.VertexCount(); ++i) EXPECT_EQ(mesh.GetVertex(i).color, mesh.GetVertex(0).color);
+        EXPECT_EQ(mesh.GetVertex(0).color.r, 255);
+        return static_cast<int>(mesh.GetVertex(0).color.a);
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        int alpha;
+    };
+    const Step steps[] = {
+        {"no fading yet", [] {}, 204},  // 0.8 * 255
+        {"outer half", [&] { outerGroup->SetAlpha(0.5f); }, 102},
+        {"both half", [&] { innerGroup->SetAlpha(0.5f); }, 51},
+        {"inner ignores its parents", [&] { innerGroup->SetIgnoreParentGroups(true); }, 102},
+        {"inner disabled", [&] { innerGroup->SetEnabled(false); }, 102},  // the outer one applies again
+        {"outer hidden", [&] { outerGroup->SetAlpha(0); }, 0},
+        {"outer disabled", [&] { outerGroup->SetEnabled(false); }, 204},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        EXPECT_EQ(alphaNow(), step.alpha) << step.what;
+    }
 }
 
 TEST_F(GraphicTest, MaterialIsTheOwnOneOrTheDefault) {

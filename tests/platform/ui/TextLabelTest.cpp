@@ -39,6 +39,27 @@ TEST(TextLayoutTest, FixedAdvanceLineBreaksAndWrapping) {
     EXPECT_EQ(LayOutText(u"abc", 20, 1, 5).lineWidths.size(), 3u) << "a glyph wider than the width gets a line";
 }
 
+TEST(TextLayoutTest, ACarriageReturnHasNoAdvanceAndNeverWraps) {
+    // Two glyphs fill the wrap width exactly; the "\r\n" after them must not open a line.
+    const auto layout = LayOutText(u"ab\r\ncd\r\n", 20, 1, 20);
+    ASSERT_EQ(layout.glyphs.size(), 8u) << "one glyph per unit, the carriage returns included";
+    EXPECT_EQ(layout.lineWidths, (std::vector<float>{20, 20, 0}));
+    EXPECT_EQ(layout.glyphs[2].unit, u'\r');
+    EXPECT_EQ(layout.glyphs[2].width, 0);
+    EXPECT_EQ(layout.glyphs[2].line, 0);
+    EXPECT_EQ(layout.glyphs[2].x, 20);
+    EXPECT_EQ(layout.glyphs[4].line, 1);
+    EXPECT_EQ(LayOutText(u"a\rb", 20, 1, 0).Width(), 20) << "a lone carriage return adds nothing";
+    EXPECT_EQ(LayOutText(u"a\rb", 20, 1, 0).lineWidths.size(), 1u);
+}
+
+TEST_F(TextLabelTest, CrLfTextKeepsOneQuadPerUnitAndItsLineCount) {
+    TextLabel* label = MakeLabel("0123456789\r\nxy");  // ten glyphs fill the 100 wide rect
+    label->RebuildNow();
+    EXPECT_EQ(label->GetMesh().VertexCount(), 14u * 4);
+    EXPECT_EQ(label->PreferredHeight(), 40);
+}
+
 TEST(TextLayoutTest, MetricsCanBeReplacedForAScope) {
     struct Wide : engine::TextMetrics {
         float Advance(char16_t, int) const override { return 7; }

@@ -4,7 +4,9 @@
 
 #include "fixtures/UiFixture.h"
 #include "platform/core/Transform.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Camera.h"
+#include "platform/ui/TextureImage.h"
 
 using engine::Quaternion;
 using engine::Rect;
@@ -149,6 +151,32 @@ TEST_F(UiRectTest, ScreenPointsMapIntoScaledAndRotatedRects) {
 
     o->Transform().SetLocalScale({0, 1, 1});
     EXPECT_FALSE(r->ScreenPointToLocalPoint(Screen({0, 0}), nullptr, local)) << "a zero scale cannot be inverted";
+}
+
+TEST_F(UiRectTest, AZeroDepthScaleUpTheChainStillTakesTaps) {
+    // A scaler that writes (s, s, 0), with a button-sized image two levels below it.
+    SceneObject* scaler = MakeUi("Scaler", {0, 0}, {400, 400});
+    scaler->Transform().SetLocalScale({0.5f, 0.5f, 0});
+    SceneObject* row = MakeUi("Row", {0, 0}, {400, 100}, scaler);
+    row->Transform().SetLocalPosition({0, 0, 7});  // flattened away by the zero depth scale
+    SceneObject* button = MakeUi("Button", {40, 0}, {100, 50}, row);
+    auto* image = button->AddComponent<engine::TextureImage>();
+    auto* r = UiRect::Of(*button);
+    Vector2 local;
+    ASSERT_TRUE(r->ScreenPointToLocalPoint(Screen({30, 5}), nullptr, local));
+    EXPECT_NEAR(local.x, 20, 1e-3f);
+    EXPECT_NEAR(local.y, 10, 1e-3f);
+    EXPECT_TRUE(image->HitsScreenPoint(Screen({20 + 24, 12}), nullptr));
+    EXPECT_FALSE(image->HitsScreenPoint(Screen({20 + 26, 0}), nullptr));
+    EXPECT_FALSE(image->HitsScreenPoint(Screen({20, 13}), nullptr));
+
+    int clicks = 0;
+    button->AddComponent<engine::Button>()->onClick.AddListener([&] { ++clicks; });
+    input.Tap(Screen({30, 5}));
+    EXPECT_EQ(clicks, 1);
+
+    scaler->Transform().SetLocalScale({0.5f, 0, 0});
+    EXPECT_FALSE(r->ScreenPointToLocalPoint(Screen({30, 5}), nullptr, local)) << "a zero y scale cannot be inverted";
 }
 
 TEST_F(UiRectTest, CameraRaysReachWorldSpaceRects) {
