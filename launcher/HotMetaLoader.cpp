@@ -70,7 +70,11 @@ engine::Routine HotMetaLoader::CorDownload() {
     }
     const float metaVersionNewest = *newest;
     float metaVersionValid = engine::SettingsStore::GetFloat("MetaVersion", 0.0f);
-    if (!(metaVersionValid < metaVersionNewest)) {
+    // The stored version's file lost (deleted, storage cleaned) is fetched again, the
+    // server's version, as the module loader does for its module.
+    std::error_code ec;
+    const bool storedFileMissing = !std::filesystem::is_regular_file(FileBaseUtils::AotMetadataPath(), ec);
+    if (!(metaVersionValid < metaVersionNewest) && !storedFileMissing) {
         StopCorDownload();
         RunCallback();
         co_return;
@@ -80,7 +84,6 @@ engine::Routine HotMetaLoader::CorDownload() {
 
     // A newest file already present means the stored version fell behind it (a start that
     // ended before the settings were saved): start the whole root over.
-    std::error_code ec;
     if (std::filesystem::exists(
             FileBaseUtils::PersistentReadPath(FileBaseUtils::AotMetaPath,
                                               versionText + "/" + MainDef::AOTMETA_NAME_LOCAL),

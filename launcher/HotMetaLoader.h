@@ -1,6 +1,7 @@
 #pragma once
 // Keeps the supplementary metadata file of the gameplay module current: when the server's
-// "MetaVersion" is above the stored one, downloads "metadata", checks it against the signed
+// "MetaVersion" is above the stored one, or the stored version's file is missing, downloads
+// the server's "metadata", checks it against the signed
 // "MetaHash", stores it below the metadata root under its version folder and records the
 // version. The shell only stores the file; the gameplay module loads it from
 // FileBaseUtils::AotMetadataPath. Unlike the other loaders, its failures end the application.

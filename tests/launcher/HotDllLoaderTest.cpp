@@ -28,7 +28,7 @@ class HotDllLoaderTest : public StartupEnvironment {
     // Assets and metadata current: the chain goes straight to the module.
     static void CurrentAssetsAndMetadata() {
         engine::SettingsStore::SetFloat("BundleVersion", 1);
-        engine::SettingsStore::SetFloat("MetaVersion", 1);
+        StoreMetadata(1);
     }
     // A new process on a device with nothing stored but the asset and metadata versions.
     void NewDevice() {

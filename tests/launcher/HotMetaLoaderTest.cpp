@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "fixtures/StartupEnvironment.h"
+#include "launcher/FileBaseUtils.h"
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
@@ -52,12 +53,35 @@ TEST_F(HotMetaLoaderTest, AStoredVersionAsHighAsTheServersNeedsNoRequest) {
         SCOPED_TRACE(stored);
         Restart();
         engine::SettingsStore::SetFloat("MetaVersion", stored);
+        const std::string storedFile = MetaFile(stored == 1.0f ? "1" : "2");
+        root.Write(storedFile, "stored");
         ServeMeta("1");
         done = 0;
         ASSERT_TRUE(Run());
         EXPECT_EQ(done, 1);
         EXPECT_EQ(Requests(), (Names{"/Android/1.0.3/Self/AppInfo.html?S"}));
-        EXPECT_FALSE(Exists(MetaFile("1")));
+        EXPECT_EQ(root.Read(storedFile), "stored");
+        fs::remove_all(root.Path() / "files/Android" / kMetaRoot);
+    }
+}
+
+TEST_F(HotMetaLoaderTest, ALostFileOfTheStoredVersionIsFetchedAgain) {
+    // Stored as high as the server's or above it, but the file is gone: the server's file
+    // is downloaded and its version stored, so the module's metadata path points at it.
+    for (const float stored : {1.0f, 2.0f}) {
+        SCOPED_TRACE(stored);
+        Restart();
+        engine::SettingsStore::SetFloat("MetaVersion", stored);
+        ServeMeta("1");
+        done = 0;
+        ASSERT_TRUE(Run());
+        EXPECT_EQ(done, 1);
+        EXPECT_EQ(Requests(),
+                  (Names{"/Android/1.0.3/Self/AppInfo.html?S", "/Android/1.0.3/Self/Dll/metadata?S"}));
+        EXPECT_EQ(root.Read(MetaFile("1")), metadata);
+        EXPECT_EQ(engine::SettingsStore::GetFloat("MetaVersion"), 1.0f);
+        EXPECT_EQ(FileBaseUtils::AotMetadataPath(), (root.Path() / MetaFile("1")).string());
+        fs::remove_all(root.Path() / "files/Android" / kMetaRoot);
     }
 }
 

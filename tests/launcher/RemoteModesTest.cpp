@@ -170,7 +170,7 @@ TEST_F(RemoteModesTest, PackagedAndServerLogicVersions) {
                        ScrambledModule(library));
         // Assets and metadata are current.
         engine::SettingsStore::SetFloat("BundleVersion", 1);
-        engine::SettingsStore::SetFloat("MetaVersion", 1);
+        StoreMetadata(1);
 
         StartChain(HotLoadMode::HybridLoadFromRemote);
         ASSERT_TRUE(RunUntilLaunched()) << State().message;

@@ -26,7 +26,7 @@ class StartupKillTest : public StartupEnvironment {
         // makes the next start download it: a partial one would be taken as it is.
         WriteAppSetting("1.0.3", "2");
         engine::SettingsStore::SetFloat("BundleVersion", 1);
-        engine::SettingsStore::SetFloat("MetaVersion", 1);
+        StoreMetadata(1);
         engine::SettingsStore::Save();
     }
 
