@@ -17,25 +17,25 @@ std::string LoaderBase::GetUrlSuffixTime(const std::string& url) { return MainDe
 const engine::MethodInfo& LoaderBase::EntryOf(const engine::Module& dll) {
     const engine::ModuleRuntime& runtime = engine::ModuleRuntime::Instance();
     const engine::TypeInfo& type = runtime.FindType(dll, MainDef::HotEntryTypeName);
-    return runtime.FindMethod(type, MainDef::HotEntryFuncName);
-}
-
-void LoaderBase::LoadHotDllByReflect(const engine::Module& dll) {
-    const engine::MethodInfo& launch = EntryOf(dll);
-    engine::ModuleRuntime::Instance().Invoke(launch, {engine::Value(GetEntryObj())});
-}
-
-void LoaderBase::LoadHotDllByHybrid(std::span<std::uint8_t> bytes) {
-    TUtilityBase::EncryptDll(bytes);
-    engine::ModuleRuntime& runtime = engine::ModuleRuntime::Instance();
-    const engine::Module& dll = runtime.LoadFromBytes(bytes);
-    const engine::MethodInfo& launch = EntryOf(dll);
+    const engine::MethodInfo& launch = runtime.FindMethod(type, MainDef::HotEntryFuncName);
     if (!launch.isStatic) throw engine::ModuleError("method \"" + launch.name + "\" is not static");
+    return launch;
+}
+
+void LoaderBase::InvokeEntry(const engine::MethodInfo& launch) {
     try {
-        runtime.Invoke(launch, {engine::Value(GetEntryObj())});
+        engine::ModuleRuntime::Instance().Invoke(launch, {engine::Value(GetEntryObj())});
     } catch (...) {
         engine::LogException(std::current_exception(), "Game.GameLauncher.Launch");
     }
+}
+
+void LoaderBase::LoadHotDllByReflect(const engine::Module& dll) { InvokeEntry(EntryOf(dll)); }
+
+void LoaderBase::LoadHotDllByHybrid(std::span<std::uint8_t> bytes) {
+    TUtilityBase::EncryptDll(bytes);
+    const engine::Module& dll = engine::ModuleRuntime::Instance().LoadFromBytes(bytes);
+    InvokeEntry(EntryOf(dll));
 }
 
 std::string LoaderBase::GetDllEnKey(int32_t length) {

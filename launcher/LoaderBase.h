@@ -28,8 +28,9 @@ class LoaderBase : public engine::Behaviour {
     // 0001-01-01 UTC}"; logs "url: " and the result.
     static std::string GetUrlSuffixTime(const std::string& url);
 
-    // Launches a module that is already loaded. Catches nothing: a missing type or method
-    // raises engine::ModuleError, and so does an error thrown by "Launch" itself.
+    // Launches a module that is already loaded. A missing type or method raises
+    // engine::ModuleError (then nothing was invoked); what "Launch" itself throws is logged
+    // on the engine log and not raised, as for LoadHotDllByHybrid.
     static void LoadHotDllByReflect(const engine::Module& dll);
 
     // A key text of `length` characters derived from the client key (SceneEnKeyHelper),
@@ -50,6 +51,8 @@ class LoaderBase : public engine::Behaviour {
   private:
     // The active scene object named "Game.GameLauncher", or a new empty one of that name.
     static engine::SceneObject* GetEntryObj();
-    // The entry "Launch" of a module; engine::ModuleError when it is missing.
+    // The entry "Launch" of a module; engine::ModuleError when it is missing or not static.
     static const engine::MethodInfo& EntryOf(const engine::Module& dll);
+    // Invokes the entry with the entry object; what it throws is logged, not raised.
+    static void InvokeEntry(const engine::MethodInfo& launch);
 };

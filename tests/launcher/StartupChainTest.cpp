@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -201,33 +203,75 @@ TEST_F(StartupChainTest, NativeLoaderLaunchesTheFirstHotfixWithANewEntryObject) 
     EXPECT_EQ(fake.entryObjects[1], fake.entryObjects[0]);
 }
 
-TEST_F(StartupChainTest, MissingModuleTypeOrMethodRaisesAClearError) {
-    engine::SceneObject* obj = world_.CreateObject("loader");
-    auto* loader = obj->AddComponent<NativeLoader>();
-    EXPECT_THROW(loader->Load(), engine::ModuleError);
+TEST_F(StartupChainTest, MissingModuleTypeOrMethodShowsTheReasonAndOkRetriesTheHandOver) {
+    struct Case {
+        const char* name;
+        std::function<void()> install;  // what the package holds
+        const char* reason;             // part of the message
+    };
+    const Case cases[] = {
+        {"no Hotfix", [] {}, "Hotfix"},
+        {"no entry type",
+         [] {
+             engine::TypeRegistry types;
+             types.Register("Game.Other");
+             engine::ModuleRuntime::Instance().RegisterModule("Hotfix", std::move(types));
+         },
+         "Game.GameLauncher"},
+        {"no entry method",
+         [] {
+             engine::TypeRegistry types;
+             types.Register("Game.GameLauncher").AddStaticMethod("Start", [](std::vector<engine::Value>&) {
+                 return engine::Value();
+             });
+             engine::ModuleRuntime::Instance().RegisterModule("Hotfix", std::move(types));
+         },
+         "Launch"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::ModuleRuntime::ResetForTest();
+        errors_.clear();
+        c.install();
+        auto* loader = world_.CreateObject("loader")->AddComponent<NativeLoader>();
+        EXPECT_NO_THROW(loader->Load());
+        Window_PreloadBar* bar = Window_PreloadBar::GetOrCreate();
+        ASSERT_TRUE(bar->IsMessageShown());
+        const std::string message = bar->MessageText();
+        EXPECT_TRUE(message.starts_with("加载游戏失败，请检查网络并重进游戏:")) << message;
+        EXPECT_NE(message.find(c.reason), std::string::npos) << message;
+        EXPECT_EQ(bar->DescriptionText(), message);
+        EXPECT_EQ(errors_.size(), 1u) << "logged once";
 
-    engine::TypeRegistry noEntry;
-    noEntry.Register("Game.Other");
-    engine::ModuleRuntime::Instance().RegisterModule("Hotfix", std::move(noEntry));
-    try {
-        loader->Load();
-        FAIL() << "expected a ModuleError";
-    } catch (const engine::ModuleError& e) {
-        EXPECT_NE(std::string(e.what()).find("Game.GameLauncher"), std::string::npos);
+        // The module is there now: OK hands over again 0.2 s later.
+        engine::ModuleRuntime::ResetForTest();
+        FakeModule fake;
+        engine::ModuleRuntime::Instance().RegisterModule("Hotfix", fake.Types("later"));
+        bar->BtnEvt_Ok();
+        world_.Step(0.125f);
+        EXPECT_TRUE(fake.launchedWith.empty());
+        world_.Step(0.125f);
+        EXPECT_EQ(fake.launchedWith, (Names{"later"}));
+        world_.Destroy(&loader->Owner());
+        world_.Step(0.0625f);
     }
+}
 
-    engine::ModuleRuntime::ResetForTest();
-    engine::TypeRegistry noLaunch;
-    noLaunch.Register("Game.GameLauncher").AddStaticMethod("Start", [](std::vector<engine::Value>&) {
-        return engine::Value();
+TEST_F(StartupChainTest, AnErrorOfLaunchItselfIsLoggedAndNotRetried) {
+    int launches = 0;
+    engine::TypeRegistry types;
+    types.Register("Game.GameLauncher").AddStaticMethod("Launch", [&launches](std::vector<engine::Value>&) -> engine::Value {
+        ++launches;
+        throw std::runtime_error("the game broke");
     });
-    engine::ModuleRuntime::Instance().RegisterModule("Hotfix", std::move(noLaunch));
-    try {
-        loader->Load();
-        FAIL() << "expected a ModuleError";
-    } catch (const engine::ModuleError& e) {
-        EXPECT_NE(std::string(e.what()).find("Launch"), std::string::npos);
-    }
+    engine::ModuleRuntime::Instance().RegisterModule("Hotfix", std::move(types));
+    world_.CreateObject("loader")->AddComponent<NativeLoader>()->Load();
+    EXPECT_EQ(launches, 1);
+    ASSERT_EQ(errors_.size(), 1u);
+    EXPECT_NE(errors_[0].find("the game broke"), std::string::npos);
+    EXPECT_FALSE(Window_PreloadBar::GetOrCreate()->IsMessageShown());
+    for (int i = 0; i < 8; ++i) world_.Step(0.0625f);
+    EXPECT_EQ(launches, 1);
 }
 
 }  // namespace
