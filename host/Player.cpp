@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -30,6 +31,7 @@
 #include "platform/io/AppFacts.h"
 #include "platform/io/EngineLog.h"
 #include "platform/net/HttpClient.h"
+#include "platform/ui/ImmediateGui.h"
 
 namespace fs = std::filesystem;
 
@@ -177,7 +179,8 @@ int main(int argc, char** argv) {
     using clock = std::chrono::steady_clock;
     const auto start = clock::now();
     auto last = start;
-    constexpr auto kFrame = std::chrono::milliseconds(16);
+    // The player's own pace, unless the app asked for a frame rate.
+    constexpr auto kFrame = std::chrono::microseconds(16000);
     while (!engine::AppFacts::QuitRequested()) {
         const auto now = clock::now();
         if (std::chrono::duration<double>(now - start).count() >= timeLimit) {
@@ -185,6 +188,7 @@ int main(int argc, char** argv) {
             break;
         }
         world.Step(std::chrono::duration<float>(now - last).count());
+        engine::ImmediateGui::Of(world).RunPass();
         last = now;
         if (Window_PreloadBar* window = FindLoadingWindow(world)) {
             if (std::optional<char> key = keys.Poll()) view.AnswerKey(*window, *key);
@@ -194,7 +198,9 @@ int main(int argc, char** argv) {
                 std::fflush(stdout);
             }
         }
-        std::this_thread::sleep_until(now + kFrame);
+        const int target = engine::AppFacts::TargetFrameRate();
+        const auto frame = target > 0 ? std::chrono::microseconds(1000000 / std::min(target, 1000)) : kFrame;
+        std::this_thread::sleep_until(now + frame);
     }
     world.SendApplicationQuit();
     for (const std::string& url : engine::AppFacts::OpenedUrls())

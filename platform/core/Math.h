@@ -58,6 +58,22 @@ struct Vector3 {
         return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t};
     }
     float Magnitude() const { return std::sqrt(x * x + y * y + z * z); }
+    // The unit vector of the same direction; zero for a (nearly) zero vector.
+    Vector3 Normalized() const {
+        const float m = Magnitude();
+        return m > 1e-5f ? *this / m : Zero();
+    }
+    // Unsigned angle between two directions in degrees (0..180); 0 when either is (nearly) zero.
+    static float Angle(Vector3 from, Vector3 to) {
+        const double denominator = std::sqrt(static_cast<double>(Dot(from, from)) * Dot(to, to));
+        if (denominator < 1e-15) return 0;
+        const double cosine = std::fmin(1.0, std::fmax(-1.0, Dot(from, to) / denominator));
+        return static_cast<float>(std::acos(cosine) * 57.29577951308232);
+    }
+    // The engine's axes: x right, y up, z forward (the direction a camera looks).
+    static constexpr Vector3 Right() { return {1, 0, 0}; }
+    static constexpr Vector3 Up() { return {0, 1, 0}; }
+    static constexpr Vector3 Forward() { return {0, 0, 1}; }
 };
 
 struct Vector4 {
@@ -87,6 +103,16 @@ struct Quaternion {
     // Rotations have two angle triples; the one with x in -90..90 (read back as 0..90 or
     // 270..360) is returned. At x = +-90 (gimbal lock) z reads back as 0 and y takes the turn.
     Vector3 EulerAngles() const;
+    // Rotation of the given degrees about an axis (normalised here; a zero axis gives identity).
+    static Quaternion AngleAxis(float degrees, Vector3 axis) {
+        const Vector3 unit = axis.Normalized();
+        if (unit == Vector3::Zero()) return Identity();
+        const double half = degrees * 3.14159265358979323846 / 360.0;
+        const float s = static_cast<float>(std::sin(half));
+        return {unit.x * s, unit.y * s, unit.z * s, static_cast<float>(std::cos(half))};
+    }
+    // The opposite rotation (the conjugate of a unit quaternion).
+    constexpr Quaternion Inverse() const { return {-x, -y, -z, w}; }
     friend constexpr Quaternion operator*(Quaternion a, Quaternion b) {
         return {a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y, a.w * b.y - a.x * b.z + a.y * b.w + a.z * b.x,
                 a.w * b.z + a.x * b.y - a.y * b.x + a.z * b.w, a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z};

@@ -1,11 +1,15 @@
 #include "platform/core/Time.h"
 
+#include "platform/core/FrameTimeSmoother.h"
 #include "platform/core/World.h"
 
 namespace engine {
 
 float Time::DeltaTime() { return World::Current() ? World::Current()->DeltaTime() : 0.0f; }
 float Time::UnscaledDeltaTime() { return World::Current() ? World::Current()->UnscaledDeltaTime() : 0.0f; }
+float Time::SmoothDeltaTime() {
+    return World::Current() ? FrameTimeSmoother::Of(*World::Current()).Value() : 0.0f;
+}
 float Time::TimeScale() { return World::Current() ? World::Current()->TimeScale() : 1.0f; }
 void Time::SetTimeScale(float scale) { World::Require().SetTimeScale(scale); }
 long long Time::FrameCount() { return World::Current() ? World::Current()->FrameCount() : 0; }

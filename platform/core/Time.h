@@ -8,6 +8,8 @@ public:
     // Scaled seconds of the current frame (the fixed delta inside OnFixedStep).
     static float DeltaTime();
     static float UnscaledDeltaTime();
+    // An average of the recent scaled deltas (see FrameTimeSmoother); 0 before the first frame.
+    static float SmoothDeltaTime();
     static float TimeScale();
     // Negative or NaN scales are refused (std::invalid_argument); needs a world.
     static void SetTimeScale(float scale);

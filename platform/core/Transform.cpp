@@ -103,6 +103,10 @@ Transform* Transform::Find(std::string_view path) const {
 
 Quaternion Transform::Rotation() const { return parent_ ? parent_->Rotation() * localRotation_ : localRotation_; }
 
+void Transform::SetRotation(Quaternion world) {
+    localRotation_ = parent_ ? parent_->Rotation().Inverse() * world : world;
+}
+
 Vector3 Transform::LossyScale() const {
     return parent_ ? Vector3::Scale(parent_->LossyScale(), localScale_) : localScale_;
 }

@@ -64,6 +64,11 @@ public:
     Vector3 Position() const;
     void SetPosition(Vector3 world);
     Quaternion Rotation() const;
+    void SetRotation(Quaternion world);
+    // World directions of the local axes.
+    Vector3 Forward() const { return Rotation() * Vector3::Forward(); }
+    Vector3 Right() const { return Rotation() * Vector3::Right(); }
+    Vector3 Up() const { return Rotation() * Vector3::Up(); }
     Vector3 LossyScale() const;
     Vector3 TransformPoint(Vector3 local) const;
 

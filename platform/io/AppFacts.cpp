@@ -16,6 +16,7 @@ struct Facts {
     std::string productName;
     std::vector<std::string> openedUrls;
     bool quitRequested = false;
+    int targetFrameRate = -1;
 };
 
 Facts& TheFacts() {
@@ -40,6 +41,9 @@ const std::string& AppFacts::BuildGuid() { return TheFacts().buildGuid; }
 const std::string& AppFacts::InstallerName() { return TheFacts().installerName; }
 const std::string& AppFacts::Identifier() { return TheFacts().identifier; }
 const std::string& AppFacts::ProductName() { return TheFacts().productName; }
+
+int AppFacts::TargetFrameRate() { return TheFacts().targetFrameRate; }
+void AppFacts::SetTargetFrameRate(int framesPerSecond) { TheFacts().targetFrameRate = framesPerSecond; }
 
 void AppFacts::OpenURL(const std::string& url) { TheFacts().openedUrls.push_back(url); }
 const std::vector<std::string>& AppFacts::OpenedUrls() { return TheFacts().openedUrls; }

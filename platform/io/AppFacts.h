@@ -28,6 +28,11 @@ public:
     static const std::string& Identifier();
     static const std::string& ProductName();
 
+    // Frames per second the app asks the host loop for; -1 (the default) and 0 leave the
+    // host's own pace. The host treats values above 1000 as 1000.
+    static int TargetFrameRate();
+    static void SetTargetFrameRate(int framesPerSecond);
+
     // Recorded in order; the host prints them.
     static void OpenURL(const std::string& url);
     static const std::vector<std::string>& OpenedUrls();
@@ -46,7 +51,7 @@ public:
     static void SetIdentifier(std::string value);
     static void SetProductName(std::string value);
     // Test only: every fact back to its default (empty paths, reachable via local area, no
-    // URLs opened, no quit requested).
+    // URLs opened, no quit requested, no target frame rate).
     static void ResetForTest();
 };
 

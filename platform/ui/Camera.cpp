@@ -1,6 +1,8 @@
 #include "platform/ui/Camera.h"
 
+#include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
+#include "platform/core/World.h"
 
 namespace engine {
 
@@ -10,7 +12,19 @@ Quaternion Conjugate(Quaternion q) { return {-q.x, -q.y, -q.z, q.w}; }
 
 }  // namespace
 
+Camera* Camera::Main() {
+    World* world = World::Current();
+    if (!world) return nullptr;
+    for (SceneObject* object : world->Objects()) {
+        if (!object->ActiveInHierarchy()) continue;
+        for (Camera* camera : object->GetComponents<Camera>())
+            if (camera->mainCamera_ && camera->IsActiveAndEnabled()) return camera;
+    }
+    return nullptr;
+}
+
 bool Camera::ScreenPointToRay(Vector2 screen, Vector3& origin, Vector3& direction) const {
+    if (!orthographic_) return false;
     if (!(pixelSize_.y > 0) || !(pixelSize_.x > 0) || !(orthographicSize_ > 0)) return false;
     const float unitsPerPixel = 2 * orthographicSize_ / pixelSize_.y;
     const Quaternion rotation = Transform().Rotation();

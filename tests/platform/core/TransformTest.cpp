@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "fixtures/VectorExpect.h"
 #include "fixtures/WorldFixture.h"
 
 using engine::SceneObject;
@@ -53,4 +54,30 @@ TEST_F(TransformTest, WorldPlacementFollowsTheParentChain) {
     c->Transform().SetPosition({14, 4, 0});
     EXPECT_EQ(c->Transform().LocalPosition(), (Vector3{2, 2, 0}));
     EXPECT_EQ(c->Transform().LossyScale(), (Vector3{2, 2, 2}));
+}
+
+TEST_F(TransformTest, WorldRotationAndDirectionsUnderATurnedParent) {
+    using engine::Quaternion;
+    SceneObject* p = world.CreateObject("P");
+    SceneObject* c = world.CreateObject("C", p);
+    p->Transform().SetLocalRotation(Quaternion::AngleAxis(90, Vector3::Up()));
+    // A quarter turn about up takes forward (+z) to right (+x) and right to back.
+    ExpectNear(c->Transform().Forward(), {1, 0, 0}, 1e-5f);
+    ExpectNear(c->Transform().Right(), {0, 0, -1}, 1e-5f);
+    ExpectNear(c->Transform().Up(), {0, 1, 0}, 1e-5f);
+    c->Transform().SetRotation(Quaternion::Identity());
+    ExpectNear(c->Transform().Forward(), {0, 0, 1}, 1e-5f);
+    ExpectNear(c->Transform().LocalRotation() * Vector3::Forward(), {-1, 0, 0}, 1e-5f);
+}
+
+TEST(VectorAngleTest, DegreesBetweenDirections) {
+    const struct {
+        Vector3 a, b;
+        float degrees;
+    } cases[] = {
+        {{0, 0, 1}, {0, 0, 5}, 0},  {{0, 0, 1}, {3, 0, 0}, 90}, {{0, 0, 1}, {0, 0, -2}, 180},
+        {{1, 0, 0}, {1, 1, 0}, 45}, {{0, 0, 0}, {1, 0, 0}, 0},  {{1, 0, 0}, {0, 0, 0}, 0},
+    };
+    for (const auto& c : cases) EXPECT_NEAR(Vector3::Angle(c.a, c.b), c.degrees, 1e-4f);
+    EXPECT_EQ(engine::Quaternion::AngleAxis(30, Vector3::Zero()), engine::Quaternion::Identity());
 }

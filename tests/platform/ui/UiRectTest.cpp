@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "fixtures/UiFixture.h"
+#include "fixtures/VectorExpect.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Camera.h"
@@ -14,16 +15,6 @@ using engine::SceneObject;
 using engine::UiRect;
 using engine::Vector2;
 using engine::Vector3;
-
-namespace {
-
-void ExpectNear(Vector3 a, Vector3 b) {
-    EXPECT_NEAR(a.x, b.x, 1e-3f);
-    EXPECT_NEAR(a.y, b.y, 1e-3f);
-    EXPECT_NEAR(a.z, b.z, 1e-3f);
-}
-
-}  // namespace
 
 class UiRectTest : public UiFixture {};
 
