@@ -17,6 +17,7 @@
 #include "foundation/Estring.h"
 #include "foundation/EstringHard.h"
 #include "foundation/JsonData.h"
+#include "foundation/TestJsonC.h"
 #include "platform/core/ClassBuilder.h"
 
 namespace {
@@ -47,6 +48,8 @@ void RegisterLibraryTypes(engine::TypeRegistry& reg) {
     RegisterProtected<EDbool, bool>(reg, "EDbool");
     // A dynamic tree: the mapper reads and writes it as it stands.
     reg.Class<JsonData>("JsonData");
+    // The developer test component's record.
+    TestJsonC::Register(reg);
 }
 
 void EnsureLibraryTypes() {
