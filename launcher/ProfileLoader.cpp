@@ -16,6 +16,7 @@
 #include "launcher/PlatformUtils.h"
 #include "launcher/Window_PreloadBar.h"
 #include "platform/core/Crypto.h"
+#include "platform/core/TextCodec.h"
 #include "platform/io/AppFacts.h"
 #include "platform/io/EngineLog.h"
 #include "platform/io/SettingsStore.h"
@@ -319,7 +320,9 @@ engine::Routine ProfileLoader::CorLoadAppInfo(std::string version,
         info = JsonMapper::ToObject<engine::ValueMap>(text);
         refusal = CheckAppInfo(info);
     } catch (const std::exception& e) {
-        refusal = std::string("the app information is not a JSON object: ") + e.what();
+        // The reader's and the mapper's words quote the server's text (a character, a key).
+        refusal = text::WithoutControlCharacters(std::string("the app information is not a JSON object: ") +
+                                                 e.what());
     }
     if (!refusal.empty()) {
         engine::EngineLog::Error("AppInfo 无效: " + refusal);

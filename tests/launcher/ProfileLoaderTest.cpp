@@ -213,6 +213,14 @@ TEST_F(ProfileLoaderTest, RefusedAppInformationShowsTheRetryBoxAndKeepsTheTables
          "获取游戏信息失败1:the app information is not"},
         {"a JSON array", ContentServer::Fault::WrongBody("[1,2]"), "",
          "获取游戏信息失败1:the app information is not"},
+        {"a terminal escape quoted by the reader", ContentServer::Fault::WrongBody("\x1B]0;owned\x07"), "",
+         "获取游戏信息失败1:the app information is not a JSON object: Invalid character '\xEF\xBF\xBD' in "
+         "input string"},
+        {"a terminal escape in a repeated key",
+         ContentServer::Fault::WrongBody("{\"\\u001b[2J\":1,\"\\u001b[2J\":2}"), "",
+         "获取游戏信息失败1:the app information is not a JSON object: An item with the same key has already "
+         "been added. "
+         "Key: \xEF\xBF\xBD[2J"},
         {"missing Version", std::nullopt, "{\"BundleVersion\":\"1\"}",
          "获取游戏信息失败1:\"Version\" is missing"},
         {"Version as a number", std::nullopt, numberVersion,
