@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Crypto.h"
 #include "foundation/EnTUtils.h"
+#include "platform/core/Crypto.h"
 
 namespace {
 
@@ -242,6 +242,45 @@ TEST_F(EnTUtilsTest, GoldenTables) {
               "9f2f01ca7570733f824c03f12e0eb58c5162c438c0041c334c29e8da7e13aff0");
     EXPECT_EQ(digest(EnTUtils::CheckAndInitKeyArray("密码是八个字符长的", true)),
               "22c2a94334bcb382bde1def11807306f3ca0deaba4cedc505b4214b1bb95889f");
+}
+
+// Codes chosen so that the passes can be worked by hand. The starting arrangement is
+// p[i] = 151 i + 89 (mod 256). A pass with d = 0 swaps p[i] with p[0] for every i, which
+// rotates the table right by one; with d = 1 it rotates p[1..255] right by one.
+//   C0 = M1 * M2: both passes d = 0, so enc[b] = p[b - 2]: enc[0] = p[254] = 43,
+//     enc[1] = p[255] = 194, enc[2] = p[0] = 89, enc[3] = p[1] = 240, enc[255] = p[253] = 148.
+//   C1 = 1 (mod M1), 0 (mod M2): the first pass gives p[0], p[255], p[1] ...; the second
+//     rotates that: enc[0] = p[254], enc[1] = p[0], enc[2] = p[255], enc[3] = p[1].
+// Passwords have no such shortcut: their bytes were worked through the steps apart from this
+// code ("pässwörd" has 8 UTF-16 units summing to 1149, not its 10 UTF-8 bytes).
+TEST_F(EnTUtilsTest, HandWorkedTables) {
+    constexpr int64_t kM1 = 2'147'483'629, kM2 = 1'000'000'007;
+    constexpr int64_t kC0 = 2'147'483'644'032'385'403;
+    constexpr int64_t kC1 = 855'307'776'987'154'397;
+    static_assert(kC0 == kM1 * kM2 && kC1 % kM1 == 1 && kC1 % kM2 == 0);
+    const Bytes plain = {0, 1, 2, 3, 255};
+    const struct {
+        int64_t code;
+        Bytes enciphered;
+    } codes[] = {{kC0, {43, 194, 89, 240, 148}}, {kC1, {43, 89, 194, 240, 148}}};
+    for (const auto& c : codes) {
+        Bytes data = plain;
+        EnTUtils::EncryptBytes(data, c.code);
+        EXPECT_EQ(data, c.enciphered) << c.code;
+        EnTUtils::DecryptBytes(data, c.code);
+        EXPECT_EQ(data, plain) << c.code;
+    }
+    const struct {
+        const char* password;
+        Bytes enciphered;
+    } passwords[] = {{"12345678", {19, 216, 70, 235, 6}}, {"pässwörd", {224, 51, 246, 250, 119}}};
+    for (const auto& c : passwords) {
+        Bytes data = plain;
+        EnTUtils::EncryptBytes(data, c.password);
+        EXPECT_EQ(data, c.enciphered) << c.password;
+        EnTUtils::DecryptBytes(data, c.password);
+        EXPECT_EQ(data, plain) << c.password;
+    }
 }
 
 }  // namespace

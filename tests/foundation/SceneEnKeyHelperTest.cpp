@@ -11,8 +11,8 @@
 #include "foundation/EnTUtils.h"
 #include "foundation/SceneEnKey2.h"
 #include "foundation/SceneEnKeyHelper.h"
-#include "platform/core/TextCodec.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/TextCodec.h"
 #include "platform/io/AppFacts.h"
 #include "platform/io/Resources.h"
 
@@ -157,6 +157,30 @@ TEST_F(SceneEnKeyHelperTest, KeyTextOfTheModuleLoader) {
         EXPECT_EQ(std::string(e.what()).find(clientKey), std::string::npos);  // never the key in a message
     }
     EXPECT_EQ(enkey::DllEnKeyOf("2Tq1VmCx", 8), "ZaO5ZDWV");  // golden: never changes
+}
+
+// Worked by hand. Alphabet positions: 1 'T', 5 'm', 50 'h', 54 'B', 55 'u', 56 '8', 57 'v', 58 'c'.
+//   K = (1, 100, mask, 2): N = 7919 + 10472900 + 100 % 97 + 0 + 2000006 = 12480828;
+//     N % 9973 = 4605, so D = "12485433"; 'A' (65) + '1' (49) = 114 -> 54 'B', ... and the
+//     units past D give 65 % 60 = 5 'm'.
+//   K = (-1, 0, mask, 0): N = -7919, whose remainder keeps the sign, so D = "-15838";
+//     'A' + '-' (45) = 110 -> 50 'h'.
+TEST_F(SceneEnKeyHelperTest, HandWorkedKeys) {
+    struct Case {
+        int32_t k1, k2, k4;
+        const char* resource;
+        const char* key;
+    };
+    const Case cases[] = {
+        {1, 100, 2, "AAAAAAAAAA", "BuvTcv88mm"},
+        {-1, 0, 0, "AAAAAAAA", "hBcT8Tmm"},
+    };
+    for (const Case& c : cases) {
+        SceneEnKey2::ResetForTest();
+        SetResource(c.resource);
+        AddKeys(c.k1, c.k2, 0x5A5A5A5A, c.k4)->Init();
+        EXPECT_EQ(SceneEnKeyHelper::GetClientEnKey(), c.key) << c.k1;
+    }
 }
 
 }  // namespace

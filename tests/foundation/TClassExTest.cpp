@@ -48,4 +48,24 @@ TEST(TClassExTest, ModRule) {
 
 TEST(TClassExTest, NullTextGivesEmpty) { EXPECT_EQ(TClassEx::ToEncString(nullptr, 5), ""); }
 
+// Worked by hand: unit c at i becomes c ^ m ^ EncryptMods[i % 63] with the masks 0xD5E3,
+// 0x98AB, 0x3C19 first; m is 3, or 0xFC03 (-1021) for mod 0, 0xFC04 (1 - 1021) for 1022.
+TEST(TClassExTest, HandWorkedUnits) {
+    struct Case {
+        int32_t mod;
+        std::u16string units;
+    };
+    const Case cases[] = {
+        {3, u"\xD581\x98CA\x7237"},  // 0x61 ^ 3 ^ 0xD5E3, 0x62 ^ 3 ^ 0x98AB, 0x4E2D ^ 3 ^ 0x3C19
+        {0, u"\x2981\x64CA\x8E37"},
+        {1022, u"\x2986\x64CD\x8E30"},
+        {-5, u"\x2A79\x6732\x8DCF"},  // m = 0xFFFB
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(text::Utf8ToUtf16(TClassEx::ToEncString("ab中", c.mod)), c.units) << c.mod;
+    // Unit 63 takes the first mask again.
+    const std::u16string long64 = text::Utf8ToUtf16(TClassEx::ToEncString(std::string(64, 'a'), 3));
+    EXPECT_EQ(long64[63], u'\xD581');
+}
+
 }  // namespace

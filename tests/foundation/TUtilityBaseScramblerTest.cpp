@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "foundation/NetUtils.h"
@@ -85,6 +87,23 @@ TEST(TUtilityBaseScramblerTest, EncryptDllOnAModuleJustPastThePrefixSkipsTheSpar
     TUtilityBase::EncryptDll(data);
     EXPECT_EQ(data.back(), 0);
     EXPECT_EQ(data[1], 1);
+}
+
+// 24,000 zero bytes, worked through the steps by hand. Prefix pass: byte i < 4096 becomes
+// (i % 251) % 239, zero only where i % 251 is 0 or 239 (17 + 16 of them). Sparse pass:
+// count = 24000 / 96 = 250, offset = 4096 + 250 % 37 = 4124; step i touches 4124 + 80 i +
+// (i | 0x35) with i % 241, inside the data for i <= 245 (246 steps, zero for i = 0 and 241).
+TEST(TUtilityBaseScramblerTest, EncryptDllHandWorkedCase) {
+    Bytes data(24000, 0);
+    TUtilityBase::EncryptDll(data);
+    const std::pair<std::size_t, int> bytes[] = {
+        {1, 1},    {238, 238}, {239, 0},   {250, 11},  {251, 0},   {4095, 79},  // prefix
+        {4177, 0}, {4257, 1},  {4339, 2},  {4987, 10}, {23731, 1}, {23969, 4},  // sparse
+        {4096, 0}, {4256, 0},  {23999, 0},
+    };
+    for (const auto& [at, value] : bytes) EXPECT_EQ(data[at], value) << at;
+    EXPECT_EQ(std::count_if(data.begin(), data.end(), [](uint8_t b) { return b != 0; }),
+              (4096 - 33) + (246 - 2));
 }
 
 }  // namespace
