@@ -3,7 +3,9 @@
 // graphic in hierarchy order (an object before its children, children in order), each
 // graphic's final mesh (after its mesh effects) moved into world space by its transform
 // and textured with its main texture (text labels: every glyph quad as a box, there being
-// no fonts here). Overlays: a wireframe of every mesh, and a grid of
+// no fonts here). Colours are the vertex colours as the mesh holds them (group alpha
+// included only as far as the toolkit put it there); nested canvases that sort on their
+// own are drawn in hierarchy order too. Overlays: a wireframe of every mesh, and a grid of
 // points run through each graphic's own hit test.
 
 #include "host/snapshot/MeshRasteriser.h"
