@@ -21,6 +21,7 @@
 #include "launcher/PlatformUtils.h"
 #include "platform/assets/AssetSystem.h"
 #include "platform/assets/ContentCatalog.h"
+#include "platform/io/AppFacts.h"
 
 namespace host {
 
@@ -126,6 +127,8 @@ bool IsHostText(std::string_view host) {
 
 void CheckSettings(const PackSettings& s) {
     if (!IsHostText(s.appHost)) throw PackError("the host \"" + s.appHost + "\" is not a host name with an optional port");
+    if (!engine::AppFacts::IsIdentifier(s.identifier))
+        throw PackError("the identifier \"" + s.identifier + "\" is not an app identifier (like com.example.game)");
     if (!PathRules::IsUrlSafeVersion(s.version))
         throw PackError("\"Version\" " + s.version + " cannot stand in a URL path (use [0-9A-Za-z._-])");
     if (s.verJump && !PathRules::IsUrlSafeVersion(*s.verJump))
@@ -338,6 +341,7 @@ PackResult ContentPacker::Pack(const PackSettings& settings, const PackInput& in
     const fs::path resources = r.packageRoot / "resources";
     WriteText(resources / MainDef::PATH_LOCAL_APPSETTING / (std::string(MainDef::APPSETTING_NAME) + ".txt"),
               AppSettingJson(settings, r.publicKeyBase64));
+    WriteText(r.packageRoot / engine::AppFacts::kIdentifierFile, settings.identifier + "\n");
     // The client key's input stays as it is across packs: data that the game keyed with it
     // on a device must stay readable.
     const fs::path clientKey = resources / "Data" / "t.txt";

@@ -13,6 +13,7 @@
 //   package/assets/content/settings.txt, main.*     asset settings and the built-in (empty) catalog
 //   package/resources/Data/Android/AppSetting.txt   "AppHost", "Version", "LogicVersion", "ModulePublicKey"
 //   package/resources/Data/t.txt                    input of the client key (kept when present)
+//   package/identifier.txt                          the app's identifier
 // Other versions already in the server tree stay, so a "VerJump" target can be packed into
 // the same folder first. Every file is written whole (temporary file, then rename), and the
 // app information last, so a server reading the tree meanwhile never offers files that are
@@ -49,6 +50,9 @@ struct PackSettings {
     std::string packageLogicVersion;
     std::optional<std::string> verJump;
     int channelGroup = 1;
+    // The app's identifier (its store page is "market://details?id=" + it), written into
+    // the package for the player.
+    std::string identifier = "com.example.gameshell";
     bool encipherAppInfo = false;  // for the launcher's Encoding app-info type
 };
 
@@ -89,7 +93,7 @@ public:
 
     // Builds both trees below out (see the header comment). PackError for a setting that
     // the shell would refuse (a version that cannot stand in a URL path or does not parse,
-    // a host with characters that do not belong to one), an empty module, an unsafe or
+    // a host with characters that do not belong to one, an identifier that is not one), an empty module, an unsafe or
     // duplicate bundle name, a private key of the wrong length, or a write that fails.
     static PackResult Pack(const PackSettings& settings, const PackInput& input, std::string_view privateKey,
                            const std::filesystem::path& out);

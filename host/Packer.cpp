@@ -51,6 +51,8 @@ int main(int argc, char** argv) {
     pack->add_option("--package-logic-version", settings.packageLogicVersion,
                      "The package's \"LogicVersion\" (default: the server's)");
     pack->add_option("--verjump", verJump, "\"VerJump\": the version whose app information replaces this one");
+    pack->add_option("--identifier", settings.identifier, "The app's identifier (its store page's id)")
+        ->capture_default_str();
     pack->add_option("--channel-group", settings.channelGroup, "\"ChannelGroup\" of the channel settings")->capture_default_str();
     pack->add_flag("--encipher-app-info", settings.encipherAppInfo,
                    "Encipher AppInfo.html (for a launcher set to the Encoding app-info type)");

@@ -153,6 +153,9 @@ int main(int argc, char** argv) {
     engine::AppFacts::SetPackagePath(fs::absolute(packageDir).string());
     engine::AppFacts::SetResourcesRoot(fs::absolute(fs::path(packageDir) / "resources").string());
     engine::AppFacts::SetPersistentDataPath(fs::absolute(persistentDir).string());
+    // The store page and the bridge's package name come from it.
+    if (const std::string why = engine::AppFacts::LoadIdentifierFromPackage(); !why.empty())
+        std::printf("[player] no app identifier: %s\n", why.c_str());
     engine::EngineLog::SetConsoleSink(&PrintLogLine);
     TDebug::LogLevel = verbose ? TDebug::LogLevelType::DEBUG : TDebug::LogLevelType::WARNING;
 

@@ -1,5 +1,10 @@
 #include "platform/io/AppFacts.h"
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 namespace engine {
 
 namespace {
@@ -44,6 +49,34 @@ const std::string& AppFacts::ProductName() { return TheFacts().productName; }
 
 int AppFacts::TargetFrameRate() { return TheFacts().targetFrameRate; }
 void AppFacts::SetTargetFrameRate(int framesPerSecond) { TheFacts().targetFrameRate = framesPerSecond; }
+
+bool AppFacts::IsIdentifier(std::string_view text) {
+    const auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    int segments = 0;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t end = std::min(text.find('.', start), text.size());
+        const std::string_view segment = text.substr(start, end - start);
+        if (segment.empty() || !letter(segment.front())) return false;
+        for (const char c : segment)
+            if (!letter(c) && !digit(c) && c != '_') return false;
+        ++segments;
+        start = end + 1;
+    }
+    return segments >= 2;
+}
+
+std::string AppFacts::LoadIdentifierFromPackage() {
+    const std::filesystem::path file = std::filesystem::path(PackagePath()) / kIdentifierFile;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return "the package has no " + file.string();
+    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+    if (!IsIdentifier(text)) return file.string() + " does not hold an app identifier";
+    SetIdentifier(std::move(text));
+    return {};
+}
 
 void AppFacts::OpenURL(const std::string& url) { TheFacts().openedUrls.push_back(url); }
 const std::vector<std::string>& AppFacts::OpenedUrls() { return TheFacts().openedUrls; }

@@ -4,6 +4,7 @@
 // platform (open a URL, quit), which are recorded for the host loop and tests.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -32,6 +33,16 @@ public:
     // host's own pace. The host treats values above 1000 as 1000.
     static int TargetFrameRate();
     static void SetTargetFrameRate(int framesPerSecond);
+
+    // The file in the package folder that names the app's identifier, as the packer writes
+    // it: the identifier on one line.
+    static constexpr const char* kIdentifierFile = "identifier.txt";
+    // True for an app identifier: two or more segments separated by ".", each a letter
+    // followed by letters, digits or "_" (it goes into the store page's address).
+    static bool IsIdentifier(std::string_view text);
+    // Sets Identifier() from the package folder's kIdentifierFile. "" when done; otherwise
+    // why not (no such file, or not an identifier), and Identifier() stays as it was.
+    static std::string LoadIdentifierFromPackage();
 
     // Recorded in order; the host prints them.
     static void OpenURL(const std::string& url);

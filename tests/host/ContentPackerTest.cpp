@@ -60,6 +60,7 @@ protected:
         settings.metaVersion = "1.5";
         settings.logicVersion = "2";
         settings.channelGroup = 7;
+        settings.identifier = "com.example.packed";
         // A module-like library image of a few pages, so that both scrambler passes touch it.
         for (std::size_t i = 0; i < 3 * 4096 + 17; ++i) input.module.push_back(static_cast<std::uint8_t>(i * 7 + 3));
         input.metadata = ToBytes("metadata bytes");
@@ -168,6 +169,7 @@ TEST_F(ContentPackerTest, ThePackedTreeCarriesTheSignedDigestsOfWhatItServes) {
     EXPECT_EQ(std::string(appSetting["Version"]), "1.0.3");
     EXPECT_EQ(std::string(appSetting["LogicVersion"]), "2") << "the package's module version defaults to the server's";
     EXPECT_EQ(ReadFile(out / "package/resources/Data/t.txt").size(), 64u);
+    EXPECT_EQ(ReadFile(out / "package/identifier.txt"), "com.example.packed\n");
 }
 
 TEST_F(ContentPackerTest, ThePrivateKeyAppearsNowhereInTheOutput) {
@@ -229,6 +231,7 @@ TEST_F(ContentPackerTest, SettingsTheShellWouldRefuseAreRefusedBeforeAnythingIsW
         {"package logic version not a number", [](host::PackSettings& s, host::PackInput&) { s.packageLogicVersion = "x"; }},
         {"host with a path", [](host::PackSettings& s, host::PackInput&) { s.appHost = "example.com/evil?"; }},
         {"no host", [](host::PackSettings& s, host::PackInput&) { s.appHost = ""; }},
+        {"identifier with a query", [](host::PackSettings& s, host::PackInput&) { s.identifier = "com.game&x=1"; }},
         {"empty module", [](host::PackSettings&, host::PackInput& i) { i.module.clear(); }},
         {"bundle name leaving the folder", [](host::PackSettings&, host::PackInput& i) { i.bundles.push_back({"../x", {}}); }},
         {"duplicate bundle", [](host::PackSettings&, host::PackInput& i) { i.bundles.push_back({"ui.bundle", {}}); }},
