@@ -6,8 +6,6 @@ namespace {
 
 TEST(GroupCasesTest, GroupAlphaHalvesEveryImageUnderIt) {
     GalleryProbe picture("group_half_alpha");
-    if (picture.At({-35, 0}) == engine::Color32::White())
-        GTEST_SKIP() << "the toolkit does not yet carry group alpha into vertex colours";
     EXPECT_TRUE(picture.PixelIs({-35, 0}, {148, 150, 154, 255}));  // white at 128 over the background
     EXPECT_TRUE(picture.PixelIs({35, 0}, {148, 22, 26, 255}));     // red at 128 over the background
     EXPECT_TRUE(picture.PixelIs({0, 0}, {202, 75, 77, 255}));      // red at 128 over the white one
