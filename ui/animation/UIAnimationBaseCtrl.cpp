@@ -67,7 +67,8 @@ void UIAnimationBaseCtrl::OnEnable() {
 
 void UIAnimationBaseCtrl::OnDisable() {
     BeginPlay();
-    if (m_ResetStartWhenDisable) ResetByOriginData();
+    // A target already gone (destroyed first, or the world being torn down) has nothing to reset.
+    if (m_ResetStartWhenDisable && m_AnimationObj) ResetByOriginData();
 }
 
 // ---- Playing

@@ -289,6 +289,35 @@ TEST_F(UIAnimationBaseCtrlTest, LocalScaleIsNotSetAtPreparation) {
     EXPECT_FLOAT_EQ(target->Transform().LocalScale().x, 1.5f);
 }
 
+// Rotations interpolate the Euler angles themselves (0 to 270 passes 135, not the short way
+// round), and the capture reads the angles back in 0..360.
+TEST_F(UIAnimationBaseCtrlTest, RotationInterpolatesEulerAngles) {
+    target->Transform().SetLocalEulerAngles({0, 0, -30});
+    ctrl->m_AnimationData = {Entry(AnimationType::LocalRotation, {0, 0, 0}, {0, 0, 270}, 1)};
+    ctrl->DoSelfAnimation();
+    EXPECT_NEAR(ctrl->m_SaveStartData->m_LocalRotate.z, 330, 1e-3);
+    RunFrames(8);
+    EXPECT_NEAR(target->Transform().LocalEulerAngles().z, 135, 1e-3);
+    RunFrames(8);
+    EXPECT_NEAR(target->Transform().LocalEulerAngles().z, 270, 1e-3);
+}
+
+// The offset flag applies to the transform kinds and the anchored position only.
+TEST_F(UIAnimationBaseCtrlTest, OffsetIsIgnoredBySizeColourAndShaderEntries) {
+    SpriteImage* image = ImageTarget(Color{0, 0, 1, 1});
+    auto size = Entry(AnimationType::WidthAndHeight, {10, 10, 0}, {20, 20, 0}, 0.25f);
+    auto colour = ColorEntry(AnimationType::Color, Color{1, 0, 0, 1}, Color{0, 1, 0, 1}, 0.25f);
+    auto shader = Entry(AnimationType::ShaderAniParam, {1, 0, 0}, {2, 0, 0}, 0.25f);
+    shader->m_ShaderParam = "_Glow";
+    for (auto* entry : {&size, &colour, &shader}) (*entry)->m_IsOffsetValue = true;
+    ctrl->m_AnimationData = {size, colour, shader};
+    ctrl->DoSelfAnimation();
+    RunFrames(4);
+    EXPECT_EQ(UiRect::Of(*target)->SizeDelta(), (Vector2{20, 20}));
+    EXPECT_EQ(image->GetColor(), (Color{0, 1, 0, 1}));
+    EXPECT_EQ(image->GetMaterial()->GetFloat("_Glow"), 2);
+}
+
 // Every kind's start value, reached from a property that differs from it.
 TEST_F(UIAnimationBaseCtrlTest, ResetsPutBackStartValuesOrTheStateBeforeTheFirstPlay) {
     SpriteImage* image = ImageTarget(Color{0.5f, 0.5f, 0.5f, 1});
@@ -654,6 +683,13 @@ TEST_F(UIAnimationBaseCtrlTest, EnableAndDisable) {
     ctrl->SetEnabled(true);
     ctrl->SetEnabled(false);
     EXPECT_EQ(Position(), Vector3(1, 0, 0));
+
+    // With the target gone there is nothing to reset, and nothing to complain about.
+    ctrl->SetEnabled(true);
+    world.Destroy(target);
+    RunFrames(1);
+    ctrl->SetEnabled(false);
+    EXPECT_EQ(log.Count(engine::LogKind::Error), 0u);
 }
 
 // A controller on its own inactive target with play-on-enable: activating the target plays
