@@ -1,12 +1,16 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "fixtures/ScopedTempDir.h"
@@ -75,4 +79,27 @@ TEST(AtomicFileTest, SweepsWhatAKilledWriterLeftButNotALiveWritersFile) {
     ::close(fd);  // that writer is gone now: the next save sweeps its file
     AtomicFile::Replace(target, Bytes("newer"));
     EXPECT_FALSE(fs::exists(live));
+}
+
+TEST(AtomicFileTest, WritersKilledMidSaveNeverPileUpTemporaryFiles) {
+    ScopedTempDir dir{"atomic"};
+    const fs::path target = dir.Path() / "big.bin";
+    const std::vector<std::uint8_t> big(4 << 20, 0x5a);
+    for (int kill = 0; kill < 12; ++kill) {
+        SCOPED_TRACE(kill);
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            for (;;) AtomicFile::Replace(target, big);  // until killed, mostly mid-write
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5 + 3 * kill));
+        ::kill(pid, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        // Each save sweeps what the one before it left: at most the killed one's file.
+        EXPECT_LE(Names(dir.Path()).size(), 2u);
+    }
+    AtomicFile::Replace(target, Bytes("last"));
+    EXPECT_EQ(Names(dir.Path()), (std::vector<std::string>{"big.bin"}));
+    EXPECT_EQ(dir.Read("big.bin"), "last");
 }
