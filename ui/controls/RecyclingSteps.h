@@ -1,0 +1,134 @@
+#pragma once
+// The steps the one-axis and the grid recycling list views share, over their entry types
+// (ItemIndex, ItemIndexLine: Index, SetIndex, SetFalse, View) held by shared pointers:
+// parking, taking entries back into the pool, handing out pooled views, the insert and
+// delete walks, the refusal messages and the checked cell arithmetic.
+
+#include <cmath>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Checked.h"
+#include "platform/core/Math.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Transform.h"
+#include "platform/io/EngineLog.h"
+#include "ui/controls/GameTools.h"
+#include "ui/controls/UIViewBase.h"
+
+namespace recycling {
+
+// Where a parked entry's view waits: off every screen, still active, same parent.
+inline constexpr engine::Vector3 kParkedPosition{-4000, 0, 0};
+// The index of a parked entry.
+inline constexpr int kParkedIndex = -2;
+
+inline void MoveView(const engine::Handle<UIViewBase>& view, engine::Vector3 position) {
+    if (UIViewBase* v = view.Get()) v->Transform().SetLocalPosition(position);
+}
+
+// The first cell at a content position: floor(position / cell), defined for a zero or
+// non-finite quotient (0 for NaN, saturated otherwise).
+inline int FloorCell(float position, float cell) {
+    return engine::SaturatingCast<int>(std::floor(static_cast<double>(position) / static_cast<double>(cell)));
+}
+
+// "添加错误:" / "删除错误:" and the index, to the engine's error log.
+inline void LogAddError(int index) { engine::EngineLog::Error("添加错误:" + std::to_string(index)); }
+inline void LogDelError(int index) { engine::EngineLog::Error("删除错误:" + std::to_string(index)); }
+
+template <class Entry>
+using EntryList = std::vector<std::shared_ptr<Entry>>;
+template <class Entry>
+using EntryQueue = std::deque<std::shared_ptr<Entry>>;
+
+// Parks every entry in use (last to first), then every queued one (queue order), into the
+// pool; both end empty.
+template <class Entry>
+void ClearItemList(EntryList<Entry>& itemList, EntryQueue<Entry>& queue, EntryList<Entry>& pool) {
+    while (!itemList.empty()) {
+        std::shared_ptr<Entry> entry = std::move(itemList.back());
+        itemList.pop_back();
+        if (!entry) continue;
+        entry->SetFalse();
+        pool.push_back(std::move(entry));
+    }
+    while (!queue.empty()) {
+        std::shared_ptr<Entry> entry = std::move(queue.front());
+        queue.pop_front();
+        if (!entry) continue;
+        entry->SetFalse();
+        pool.push_back(std::move(entry));
+    }
+}
+
+// Parks and queues every entry in use whose index lies outside [lo, hi), last to first.
+template <class Entry>
+void RecycleOutside(EntryList<Entry>& itemList, EntryQueue<Entry>& queue, std::int64_t lo, std::int64_t hi) {
+    for (std::size_t i = itemList.size(); i-- > 0;) {
+        if (i >= itemList.size()) continue;  // a parking callback shrank the list
+        std::shared_ptr<Entry> entry = itemList[i];
+        if (entry && entry->Index() >= lo && entry->Index() < hi) continue;
+        itemList.erase(itemList.begin() + static_cast<std::ptrdiff_t>(i));
+        if (!entry) continue;
+        entry->SetFalse();
+        queue.push_back(std::move(entry));
+    }
+}
+
+// Whether some entry in use shows data index n.
+template <class Entry>
+bool HasEntry(const EntryList<Entry>& itemList, std::int64_t n) {
+    for (const auto& entry : itemList)
+        if (entry && entry->Index() == n) return true;
+    return false;
+}
+
+// A view for a new entry: the first pooled entry's view whose object still lives (pooled
+// entries whose view the owner destroyed are dropped), else a clone of source under par.
+template <class Entry>
+UIViewBase* GetNewObj(EntryList<Entry>& pool, engine::Transform* par, const engine::SceneObject* source) {
+    while (!pool.empty()) {
+        std::shared_ptr<Entry> entry = std::move(pool.front());
+        pool.erase(pool.begin());
+        if (entry)
+            if (UIViewBase* view = entry->View.Get(); view && !view->IsDestroyRequested()) return view;
+    }
+    engine::SceneObject* clone = GameTools::AddChild(par, source);
+    return clone ? clone->GetComponent<UIViewBase>() : nullptr;
+}
+
+// The insert walk: every entry at or after index moves one cell on (list order).
+template <class Entry>
+void ShiftForInsert(EntryList<Entry>& itemList, int index) {
+    for (std::size_t i = 0; i < itemList.size(); ++i) {
+        const std::shared_ptr<Entry> entry = itemList[i];
+        if (entry && entry->Index() >= index) entry->SetIndex(entry->Index() + 1);
+    }
+}
+
+// The delete walk, last to first: the entry showing index is removed from the list and
+// handed to removed; every later entry moves one cell back. Returns the highest index the
+// walk saw (before any shift), -1 for an empty list.
+template <class Entry, class OnRemoved>
+int ShiftForDelete(EntryList<Entry>& itemList, int index, OnRemoved&& removed) {
+    int highest = -1;
+    for (std::size_t i = itemList.size(); i-- > 0;) {
+        if (i >= itemList.size()) continue;
+        const std::shared_ptr<Entry> entry = itemList[i];
+        if (!entry) continue;
+        const int shown = entry->Index();
+        if (shown == index) {
+            itemList.erase(itemList.begin() + static_cast<std::ptrdiff_t>(i));
+            removed(entry);
+        }
+        if (shown > highest) highest = shown;
+        if (shown > index) entry->SetIndex(shown - 1);
+    }
+    return highest;
+}
+
+}  // namespace recycling
