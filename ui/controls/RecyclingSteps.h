@@ -4,6 +4,7 @@
 // parking, taking entries back into the pool, handing out pooled views, the insert and
 // delete walks, the refusal messages and the checked cell arithmetic.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <deque>
@@ -16,6 +17,8 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "platform/io/EngineLog.h"
+#include "platform/ui/ScrollPane.h"
+#include "platform/ui/Scrollbar.h"
 #include "ui/controls/GameTools.h"
 #include "ui/controls/UIViewBase.h"
 
@@ -39,6 +42,34 @@ inline int FloorCell(float position, float cell) {
 // "添加错误:" / "删除错误:" and the index, to the engine's error log.
 inline void LogAddError(int index) { engine::EngineLog::Error("添加错误:" + std::to_string(index)); }
 inline void LogDelError(int index) { engine::EngineLog::Error("删除错误:" + std::to_string(index)); }
+
+// The short-list look: no scroll-bar bindings on the scroll view, the bar's object inactive.
+inline void HideScrollbar(engine::ScrollPane* pane, engine::Scrollbar* bar) {
+    if (pane) {
+        pane->SetHorizontalScrollbar(nullptr);
+        pane->SetVerticalScrollbar(nullptr);
+    }
+    if (bar) bar->Owner().SetActive(false);
+}
+
+// A bar that is not shown comes back at value 1, active, bound on the list's axis.
+inline void ShowScrollbar(engine::ScrollPane* pane, engine::Scrollbar* bar, bool vertical) {
+    if (!bar || bar->Owner().ActiveInHierarchy()) return;
+    bar->SetValue(1);
+    bar->Owner().SetActive(true);
+    if (!pane) return;
+    if (vertical)
+        pane->SetVerticalScrollbar(bar);
+    else
+        pane->SetHorizontalScrollbar(bar);
+}
+
+// The first index (or line) a jump goes to: 0 for a negative index or fewer items than
+// viewCount, else at most dataCount - window + 1.
+inline std::int64_t TurnTarget(int index, int dataCount, int viewCount, int window) {
+    if (dataCount < viewCount || index < 0) return 0;
+    return std::min<std::int64_t>(index, static_cast<std::int64_t>(dataCount) - window + 1);
+}
 
 template <class Entry>
 using EntryList = std::vector<std::shared_ptr<Entry>>;

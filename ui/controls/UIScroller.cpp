@@ -84,24 +84,10 @@ void UIScroller::Init(IScrollWindow* win, int dataCount) {
     _index = -1;
     mViewCount = std::max(0, std::min(dataCount, viewCount));
 
-    engine::ScrollPane* pane = ScrollView.Get();
-    engine::Scrollbar* bar = Scrollbar.Get();
-    if (dataCount < viewCount - 1 && AutoHide) {
-        if (pane) {
-            pane->SetHorizontalScrollbar(nullptr);
-            pane->SetVerticalScrollbar(nullptr);
-        }
-        if (bar) bar->Owner().SetActive(false);
-    } else if (bar && !bar->Owner().ActiveInHierarchy()) {
-        bar->SetValue(1);
-        bar->Owner().SetActive(true);
-        if (pane) {
-            if (_movement != Arrangement::Horizontal)
-                pane->SetVerticalScrollbar(bar);
-            else
-                pane->SetHorizontalScrollbar(bar);
-        }
-    }
+    if (dataCount < viewCount - 1 && AutoHide)
+        recycling::HideScrollbar(ScrollView.Get(), Scrollbar.Get());
+    else
+        recycling::ShowScrollbar(ScrollView.Get(), Scrollbar.Get(), _movement != Arrangement::Horizontal);
     OnValueChange({});
 }
 
@@ -128,9 +114,7 @@ void UIScroller::OnValueChange(engine::Vector2) {
 }
 
 void UIScroller::TurnIndexItem(int index) {
-    int target = 0;
-    if (_dataCount >= viewCount && index >= 0)
-        target = std::min<std::int64_t>(index, static_cast<std::int64_t>(_dataCount) - mViewCount + 1);
+    const std::int64_t target = recycling::TurnTarget(index, _dataCount, viewCount, mViewCount);
     if (engine::ScrollPane* pane = ScrollView.Get()) pane->StopMovement();
     if (engine::UiRect* content = _content.Get()) {
         engine::Vector2 at = content->AnchoredPosition();
