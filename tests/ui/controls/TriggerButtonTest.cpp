@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,15 @@ TEST_F(TriggerButtonTest, TapsPairIntoADoubleClickOnlyWithin400MillisecondsPress
         EXPECT_EQ(events.Take(), c.expected);
         Wait(1);
     }
+}
+
+TEST_F(TriggerButtonTest, AWallClockJumpBetweenTapsChangesNothing) {
+    // The device clock set an hour forward between two taps 300 ms apart: still a double click.
+    input.Tap(Screen({0, 0}));
+    engine::Clock::SetUtcForTest(engine::Clock::UtcNow() + std::chrono::hours(1));
+    Wait(0.3);
+    input.Tap(Screen({0, 0}));
+    EXPECT_EQ(events.Take(), (Events{"once", "double"}));
 }
 
 TEST_F(TriggerButtonTest, HoldingFiresTheLongPressOnceAndNoClick) {
