@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/core/PointSpace.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Graphic.h"
@@ -15,7 +16,6 @@ namespace {
 Vector2 Mul(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
 float& At(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
 float Get(Vector2 v, int axis) { return axis == 0 ? v.x : v.y; }
-Quaternion Conjugate(Quaternion q) { return {-q.x, -q.y, -q.z, q.w}; }
 
 struct Placement {
     UiRect* rect;
@@ -142,19 +142,7 @@ void UiRect::SetSizeWithCurrentAnchors(Axis axis, float size) {
 }
 
 bool UiRect::WorldToLocal(const engine::Transform& transform, Vector3 world, Vector3& local) {
-    std::vector<const engine::Transform*> chain;
-    for (const engine::Transform* t = &transform; t; t = t->Parent()) chain.push_back(t);
-    Vector3 p = world;
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-        const Vector3 s = (*it)->LocalScale();
-        if (s.x == 0 || s.y == 0) return false;
-        p = Conjugate((*it)->LocalRotation()) * (p - (*it)->LocalPosition());
-        // A zero depth scale flattens the subtree onto the plane of that object: every point
-        // of it lies at local z 0 there, so the walk goes on (UI scalers write (s, s, 0)).
-        p = {p.x / s.x, p.y / s.y, s.z == 0 ? 0.0f : p.z / s.z};
-    }
-    local = p;
-    return true;
+    return WorldToLocalPoint(transform, world, local);
 }
 
 bool UiRect::ScreenPointToWorldPoint(Vector2 screen, const Camera* camera, Vector3& world) const {
