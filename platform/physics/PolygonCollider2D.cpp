@@ -27,7 +27,8 @@ bool OnSegment(Vector2 a, Vector2 b, Vector2 p) {
 
 }  // namespace
 
-PolygonCollider2D::PolygonCollider2D() : paths_{{{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}}} {}
+PolygonCollider2D::PolygonCollider2D()
+    : paths_{{{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}}} {}
 
 void PolygonCollider2D::SetPath(std::size_t index, Path points) {
     if (index >= paths_.size()) paths_.resize(index + 1);
@@ -55,7 +56,8 @@ bool PolygonCollider2D::PathContains(const Path& path, Vector2 p) {
 bool PolygonCollider2D::OverlapPoint(Vector2 world) const {
     if (!IsActiveAndEnabled()) return false;
     Vector3 local;
-    if (!WorldToLocalPoint(Transform(), Vector3{world.x, world.y, Transform().Position().z}, local)) return false;
+    if (!WorldToLocalPoint(Transform(), Vector3{world.x, world.y, Transform().Position().z}, local))
+        return false;
     const Vector2 p = Vector2{local.x, local.y} - offset_;
     int count = 0;
     for (const Path& path : paths_)

@@ -11,7 +11,8 @@ constexpr std::string_view kBreak = "\r\n";
 
 std::size_t CountBreaks(const std::string& str) {
     std::size_t count = 0;
-    for (std::size_t at = str.find(kBreak); at != std::string::npos; at = str.find(kBreak, at + kBreak.size()))
+    for (std::size_t at = str.find(kBreak); at != std::string::npos;
+         at = str.find(kBreak, at + kBreak.size()))
         ++count;
     return count;
 }
@@ -58,6 +59,7 @@ std::string TextScrollView::RemoveHeadLine(const std::string& str, int removeLin
 }
 
 void TextScrollView::OnUpdate() {
-    if (mStartMoveBottom && text_scroll::StepToBottom(*MyScrollView, MoveBottomSpd, mCurBottomPos, mCurUseFrame))
+    if (mStartMoveBottom &&
+        text_scroll::StepToBottom(*MyScrollView, MoveBottomSpd, mCurBottomPos, mCurUseFrame))
         mStartMoveBottom = false;
 }

@@ -28,7 +28,9 @@ TextScroller::TextScroller(const TextScroller& other)
       MoveBottomSpd(other.MoveBottomSpd),
       RootTextItem(other.RootTextItem) {}
 
-void TextScroller::OnCreate() { RegisterInvokable(kStartScroll, [this] { StartScroll(); }); }
+void TextScroller::OnCreate() {
+    RegisterInvokable(kStartScroll, [this] { StartScroll(); });
+}
 
 void TextScroller::OnCloned(const engine::CloneMap& map) {
     Cloneable::OnCloned(map);
@@ -68,7 +70,8 @@ engine::TextLabel* TextScroller::NewTextItem() {
         engine::TextLabel* chunk = mTextCached.front().Get();
         mTextCached.erase(mTextCached.begin());
         if (!chunk) continue;  // destroyed from outside while cached
-        chunk->GetUiRect().SetSizeWithCurrentAnchors(engine::UiRect::Axis::Horizontal, static_cast<float>(ItemWidth));
+        chunk->GetUiRect().SetSizeWithCurrentAnchors(engine::UiRect::Axis::Horizontal,
+                                                     static_cast<float>(ItemWidth));
         return chunk;
     }
     engine::UiRect& root = *RootTextItem;
@@ -126,7 +129,8 @@ void TextScroller::AddText(std::string msg, bool newLine, bool canNewText, bool 
                 target->Transform().SetAsLastSibling();
             }
             isNew = true;
-            engine::TextLabel* above = mTextList.size() >= 2 ? mTextList[mTextList.size() - 2].Get() : nullptr;
+            engine::TextLabel* above =
+                mTextList.size() >= 2 ? mTextList[mTextList.size() - 2].Get() : nullptr;
             engine::UiRect* aboveRect = above ? &above->GetUiRect() : nullptr;
             PlaceBelow(target->GetUiRect(), aboveRect);
             lastTextTrans = engine::Handle<engine::UiRect>(aboveRect);
@@ -156,14 +160,16 @@ void TextScroller::OnUpdate() {
         if (engine::UiRect* current = curTextTrans.Get()) PlaceBelow(*current, lastTextTrans.Get());
     }
     UpdateContentSize();
-    if (mStartMoveBottom && mCanMoveBottom && text_scroll::StepToBottom(*MyScrollView, MoveBottomSpd, mCurBottomPos, mCurUseFrame))
+    if (mStartMoveBottom && mCanMoveBottom &&
+        text_scroll::StepToBottom(*MyScrollView, MoveBottomSpd, mCurBottomPos, mCurUseFrame))
         mStartMoveBottom = false;
 }
 
 void TextScroller::UpdateContentSize() {
     std::int64_t total = 0;
     for (const auto& handle : mTextList)
-        if (const engine::TextLabel* chunk = handle.Get()) total += engine::SaturatingCast<int>(Height(chunk->GetUiRect()));
+        if (const engine::TextLabel* chunk = handle.Get())
+            total += engine::SaturatingCast<int>(Height(chunk->GetUiRect()));
     size = engine::SaturatingCast<int>(static_cast<double>(total));
     RootTextItem->SetSizeWithCurrentAnchors(engine::UiRect::Axis::Vertical, static_cast<float>(size));
 }

@@ -42,7 +42,9 @@ class TextScroller : public engine::Cloneable<TextScroller>,
 
     // ---- Appending
     // On a new line; a new chunk may start.
-    void AddNewTextLine(const std::string& msg, bool needClear = false) { AddText(msg, true, true, needClear); }
+    void AddNewTextLine(const std::string& msg, bool needClear = false) {
+        AddText(msg, true, true, needClear);
+    }
     // Without a line break; a new chunk may start.
     void AddText(const std::string& msg, bool needClear) { AddText(msg, false, true, needClear); }
     // Without a line break; a new chunk may start only when msg holds a line break.

@@ -16,7 +16,8 @@ void DrawRaycastTargetOutlines::OnDrawScene() {
         for (engine::Graphic* graphic : object->GetComponents<engine::Graphic>()) {
             if (!graphic->RaycastTarget()) continue;
             fourCorners = graphic->GetUiRect().GetWorldCorners();
-            for (int k = 0; k < 4; ++k) lines.DrawLine(fourCorners[k], fourCorners[(k + 1) % 4], {0, 0, 1, 1});
+            for (int k = 0; k < 4; ++k)
+                lines.DrawLine(fourCorners[k], fourCorners[(k + 1) % 4], {0, 0, 1, 1});
         }
     }
 }

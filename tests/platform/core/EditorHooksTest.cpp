@@ -13,7 +13,9 @@ namespace {
 
 std::vector<std::string>* journal = nullptr;
 
-class Tool : public engine::Cloneable<Tool>, public engine::EditorResetReceiver, public engine::SceneDrawReceiver {
+class Tool : public engine::Cloneable<Tool>,
+             public engine::EditorResetReceiver,
+             public engine::SceneDrawReceiver {
   public:
     int resets = 0;
     bool throwOnDraw = false;
@@ -42,7 +44,7 @@ TEST_F(EditorHooksTest, AddingInTheEditorResetsAndResetIgnoresOtherComponents) {
     EXPECT_EQ(tool->resets, 1);
     engine::editor::Reset(*tool);
     EXPECT_EQ(tool->resets, 2);
-    EXPECT_EQ(object->AddComponent<Tool>()->resets, 0);  // a plain add is no editor add
+    EXPECT_EQ(object->AddComponent<Tool>()->resets, 0);     // a plain add is no editor add
     engine::editor::Reset(*object->AddComponent<Plain>());  // nothing to reset
 }
 

@@ -27,9 +27,15 @@ TEST_F(PolygonCollider2DTest, OverlapOfConvexAndConcavePathsCountsEdgesAndVertic
         Vector2 point;
         bool inside;
     } square[] = {
-        {"centre", {5, 5}, true},      {"left edge", {0, 5}, true},    {"right edge", {10, 5}, true},
-        {"top edge", {5, 10}, true},   {"bottom edge", {5, 0}, true},  {"corner", {10, 10}, true},
-        {"right of it", {10.01f, 5}, false}, {"below it", {5, -0.01f}, false}, {"far away", {-50, 50}, false},
+        {"centre", {5, 5}, true},
+        {"left edge", {0, 5}, true},
+        {"right edge", {10, 5}, true},
+        {"top edge", {5, 10}, true},
+        {"bottom edge", {5, 0}, true},
+        {"corner", {10, 10}, true},
+        {"right of it", {10.01f, 5}, false},
+        {"below it", {5, -0.01f}, false},
+        {"far away", {-50, 50}, false},
     };
     PolygonCollider2D* box = Make({{0, 0}, {10, 0}, {10, 10}, {0, 10}});
     for (const Case& c : square) {
@@ -38,9 +44,14 @@ TEST_F(PolygonCollider2DTest, OverlapOfConvexAndConcavePathsCountsEdgesAndVertic
     }
 
     Case concave[] = {
-        {"left arm", {5, 25}, true},          {"right arm", {25, 25}, true},  {"base", {15, 5}, true},
-        {"in the notch", {15, 20}, false},    {"notch floor", {15, 10}, true}, {"notch wall", {10, 20}, true},
-        {"level with the inner corners", {5, 10}, true}, {"left of the arms, level with the tops", {-1, 30}, false},
+        {"left arm", {5, 25}, true},
+        {"right arm", {25, 25}, true},
+        {"base", {15, 5}, true},
+        {"in the notch", {15, 20}, false},
+        {"notch floor", {15, 10}, true},
+        {"notch wall", {10, 20}, true},
+        {"level with the inner corners", {5, 10}, true},
+        {"left of the arms, level with the tops", {-1, 30}, false},
     };
     PolygonCollider2D* shape = Make(u);
     for (const Case& c : concave) {

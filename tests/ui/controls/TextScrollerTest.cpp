@@ -82,7 +82,8 @@ class TextScrollerTest : public UiFixture {
     // Fills the chunk list with full chunks of three one-letter lines each.
     void FullChunks(int count) {
         for (int i = 0; i < count; ++i)
-            for (int line = 0; line < 3; ++line) scroller->AddNewTextLine(std::string(1, static_cast<char>('a' + i)));
+            for (int line = 0; line < 3; ++line)
+                scroller->AddNewTextLine(std::string(1, static_cast<char>('a' + i)));
         RunFrames(1);
     }
 
@@ -100,7 +101,10 @@ TEST_F(TextScrollerTest, AppendsGoIntoTheLastChunkUntilItIsFull) {
         std::vector<std::string> texts;
         std::vector<float> heights;
     } cases[] = {
-        {"the first line: no leading break", [](TextScroller& s) { s.AddNewTextLine("hello"); }, {"hello"}, {16}},
+        {"the first line: no leading break",
+         [](TextScroller& s) { s.AddNewTextLine("hello"); },
+         {"hello"},
+         {16}},
         {"a line into a chunk with text",
          [](TextScroller& s) {
              s.AddNewTextLine("a");
@@ -253,7 +257,7 @@ TEST_F(TextScrollerTest, ClearingCachesTheChunksAndAppendsReuseThemFirst) {
 
 TEST_F(TextScrollerTest, TheBottomAnimationFallsBySpeedOverContentHeightEachFrame) {
     for (int i = 0; i < 50; ++i) scroller->AddText("x", true, false);  // one chunk 800 high
-    scroller->MoveBottomSpd = 3200;                                     // 0.25 a frame of 0.0625 s
+    scroller->MoveBottomSpd = 3200;                                    // 0.25 a frame of 0.0625 s
     RunFrames(1);
     pane->SetVerticalNormalizedPosition(1);
     scroller->MoveBottom();

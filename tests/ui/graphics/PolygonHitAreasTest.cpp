@@ -172,7 +172,8 @@ TEST_F(PolygonHitAreasTest, CustomTriggerImageSwitchesBetweenItsRectangleAndASav
     struct Case {
         const char* what;
         std::string key;
-    } toRectangle[] = {{"a name never saved", "missing"}, {"a path without points", "empty"}, {"no name", ""}};
+    } toRectangle[] = {
+        {"a name never saved", "missing"}, {"a path without points", "empty"}, {"no name", ""}};
     helper->SavePath("empty", {});
     for (const Case& c : toRectangle) {
         SCOPED_TRACE(c.what);
@@ -209,7 +210,7 @@ TEST_F(PolygonHitAreasTest, SavePathReusesItsNameThenAFreeEntryThenAppends) {
 
     EXPECT_EQ(helper->GetPath("b"), (Points{{2, 2}}));
     EXPECT_EQ(helper->GetPath("B"), std::nullopt);  // ordinal comparison
-    EXPECT_EQ(helper->GetPath(""), std::nullopt);    // free entries have no name
+    EXPECT_EQ(helper->GetPath(""), std::nullopt);   // free entries have no name
 
     helper->SavePath("", {{9, 9}});
     EXPECT_EQ(data->pathDatum.size(), 4u);
@@ -223,7 +224,7 @@ TEST_F(PolygonHitAreasTest, UIPolygonColliderScalesTheFirstPathWhenAddedInTheEdi
     collider->SetPath(1, {{1, 1}});
     engine::editor::AddComponent<UIPolygonCollider>(*object);
     EXPECT_EQ(collider->GetPath(0), (Points{{50, -50}, {25, 75}, {-50, 0}}));
-    EXPECT_EQ(collider->GetPath(1), (Points{{1, 1}}));  // only the first path
+    EXPECT_EQ(collider->GetPath(1), (Points{{1, 1}}));      // only the first path
     EXPECT_TRUE(collider->OverlapPoint(Screen({0, -10})));  // the object sits at the canvas centre
 
     // Without a collider the reset does nothing.

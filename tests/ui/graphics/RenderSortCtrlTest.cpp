@@ -21,11 +21,11 @@ TEST_F(RenderSortCtrlTest, GetSortByZMapsTheShareOfTheRangeTo0Through999) {
         int expected;
     } cases[] = {
         {50, 0, 100, 499},  // 499.5 cut toward zero
-        {100, 0, 100, 999},   {150, 0, 100, 999},  {-5, 0, 100, 0},    {7, 3, 3, 0},
-        {25, 0, 50, 499},     {0, 100, 0, 999},    {100, 100, 0, 0},   {75, 100, 0, 249},
-        {0, 0, 100, 0},       {nan, 0, 100, 0},    {50, nan, 100, 0},  {inf, 0, 100, 999},
-        {-inf, 0, 100, 0},    {0, -big, big, 0},  // the range overflows to infinity: share 0
-        {inf, 0, inf, 0},     // inf / inf is NaN
+        {100, 0, 100, 999}, {150, 0, 100, 999}, {-5, 0, 100, 0},   {7, 3, 3, 0},      {25, 0, 50, 499},
+        {0, 100, 0, 999},   {100, 100, 0, 0},   {75, 100, 0, 249}, {0, 0, 100, 0},    {nan, 0, 100, 0},
+        {50, nan, 100, 0},  {inf, 0, 100, 999}, {-inf, 0, 100, 0}, {0, -big, big, 0},  // the range overflows
+                                                                                       // to infinity: share 0
+        {inf, 0, inf, 0},                                                              // inf / inf is NaN
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.z << " in " << c.min << ".." << c.max);
