@@ -22,6 +22,7 @@ struct Facts {
     std::vector<std::string> openedUrls;
     bool quitRequested = false;
     int targetFrameRate = -1;
+    bool playing = true;
 };
 
 Facts& TheFacts() {
@@ -78,13 +79,18 @@ std::string AppFacts::LoadIdentifierFromPackage() {
     return {};
 }
 
+bool AppFacts::IsPlaying() { return TheFacts().playing; }
+void AppFacts::SetPlaying(bool playing) { TheFacts().playing = playing; }
+
 void AppFacts::OpenURL(const std::string& url) { TheFacts().openedUrls.push_back(url); }
 const std::vector<std::string>& AppFacts::OpenedUrls() { return TheFacts().openedUrls; }
 void AppFacts::Quit() { TheFacts().quitRequested = true; }
 bool AppFacts::QuitRequested() { return TheFacts().quitRequested; }
 
 void AppFacts::SetPersistentDataPath(std::string path) { TheFacts().persistentDataPath = std::move(path); }
-void AppFacts::SetStreamingAssetsPath(std::string address) { TheFacts().streamingAssetsPath = std::move(address); }
+void AppFacts::SetStreamingAssetsPath(std::string address) {
+    TheFacts().streamingAssetsPath = std::move(address);
+}
 void AppFacts::SetPackagePath(std::string path) { TheFacts().packagePath = std::move(path); }
 void AppFacts::SetResourcesRoot(std::string path) { TheFacts().resourcesRoot = std::move(path); }
 void AppFacts::SetReachability(InternetReachability reachability) { TheFacts().reachability = reachability; }

@@ -12,7 +12,7 @@ namespace engine {
 enum class InternetReachability { NotReachable, ViaCarrier, ViaLocalArea };
 
 class AppFacts {
-public:
+  public:
     // The app's writable folder (no trailing slash).
     static const std::string& PersistentDataPath();
     // In-package address of the streaming assets, containing "!/assets"
@@ -44,6 +44,11 @@ public:
     // why not (no such file, or not an identifier), and Identifier() stays as it was.
     static std::string LoadIdentifierFromPackage();
 
+    // Whether the application is playing (true in every build of the player; tests set it
+    // to false to see what components do outside play).
+    static bool IsPlaying();
+    static void SetPlaying(bool playing);
+
     // Recorded in order; the host prints them.
     static void OpenURL(const std::string& url);
     static const std::vector<std::string>& OpenedUrls();
@@ -62,7 +67,7 @@ public:
     static void SetIdentifier(std::string value);
     static void SetProductName(std::string value);
     // Test only: every fact back to its default (empty paths, reachable via local area, no
-    // URLs opened, no quit requested, no target frame rate).
+    // URLs opened, no quit requested, no target frame rate, playing).
     static void ResetForTest();
 };
 
