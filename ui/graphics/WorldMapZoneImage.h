@@ -15,7 +15,8 @@
 class WorldMapZoneImage : public engine::SpriteImage {
   public:
     WorldMapZoneImage() = default;
-    WorldMapZoneImage(const WorldMapZoneImage&) = default;
+    // Copies the polygon, not the rectangle the original took: a copy takes its own.
+    WorldMapZoneImage(const WorldMapZoneImage& other) : engine::SpriteImage(other), Vertexs(other.Vertexs) {}
     ENGINE_CLONEABLE(WorldMapZoneImage)
 
     // The polygon in the image's local space; stored with the template, replaced by the

@@ -264,3 +264,20 @@ TEST_F(PolygonHitAreasTest, Empty4RaycastDrawsNothingAndStillTakesTaps) {
     EXPECT_TRUE(Taps(object, {40, -40}));
     EXPECT_FALSE(Taps(object, {60, 0}));
 }
+
+TEST_F(PolygonHitAreasTest, ACopiedZoneImageTestsInItsOwnRectangle) {
+    engine::SceneObject* object = MakeUi("Zone", {-200, 0}, {200, 200});
+    auto* zone = object->AddComponent<WorldMapZoneImage>();
+    zone->Vertexs = Points{{0, -100}, {100, -100}, {100, 100}, {0, 100}};  // the right half
+    RunFrames(1);
+    auto* copy = world.Instantiate(*zone, canvasObject);
+    ASSERT_NE(copy, nullptr);
+    copy->GetUiRect().SetAnchoredPosition({200, 0});
+    EXPECT_EQ(copy->Vertexs, zone->Vertexs);
+    // Before its first frame, and after it, the copy tests in its own space.
+    EXPECT_TRUE(Taps(&copy->Owner(), {250, 0}));
+    EXPECT_FALSE(Taps(&copy->Owner(), {150, 0}));
+    RunFrames(1);
+    EXPECT_TRUE(Taps(&copy->Owner(), {250, 0}));
+    EXPECT_FALSE(Taps(&copy->Owner(), {150, 0}));
+}
