@@ -404,3 +404,54 @@ TEST(GameToolsTest, AddChildClonesUnderTheParentWithItsLayer) {
     EXPECT_EQ(GameTools::AddChild(&parent->Transform(), nullptr), nullptr);
     EXPECT_EQ(world.Objects().size(), objects) << "nothing cloned";
 }
+
+TEST_F(UIScrollerTest, AClonedTemplateKeepsItsSettingsAndPointsIntoTheClone) {
+    SceneObject* tpl = world.CreateTemplate("ListWindow");
+    tpl->AddComponent<engine::UiRect>();
+    auto* tplPane = tpl->AddComponent<engine::ScrollPane>();
+    SceneObject* tplContent = world.CreateObject("Content", tpl);
+    auto* tplRect = tplContent->AddComponent<engine::UiRect>();
+    auto* tplList = tpl->AddComponent<UIScroller>();
+    tplList->_movement = UIScroller::Arrangement::Vertical;
+    tplList->viewCount = 4;
+    tplList->cellHeight = 30;
+    tplList->AutoHide = true;
+    tplList->_content = engine::Handle<engine::UiRect>(tplRect);
+    tplList->ScrollView = engine::Handle<engine::ScrollPane>(tplPane);
+
+    SceneObject* clone = world.Instantiate(*tpl, canvasObject);
+    auto* list = clone->GetComponent<UIScroller>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->viewCount, 4);
+    EXPECT_EQ(list->cellHeight, 30);
+    EXPECT_TRUE(list->AutoHide);
+    EXPECT_EQ(list->_content.Get(), clone->Transform().GetChild(0).Owner().GetComponent<engine::UiRect>());
+    EXPECT_EQ(list->ScrollView.Get(), clone->GetComponent<engine::ScrollPane>());
+    EXPECT_TRUE(list->_itemList.empty());
+    EXPECT_EQ(list->MyWindow(), nullptr);
+}
+
+namespace {
+
+// An owner that is itself a component, as gameplay windows are.
+class WindowComponent : public engine::Behaviour, public IScrollWindow {
+  public:
+    int asked = 0;
+    void FreshScrollItem(int) override { ++asked; }
+    void Reset() override {}
+};
+
+}  // namespace
+
+TEST_F(UIScrollerTest, ADestroyedOwnerIsNeverCalled) {
+    auto* owner = world.CreateObject("Window")->AddComponent<WindowComponent>();
+    scroller->Init(owner, 20);
+    EXPECT_EQ(owner->asked, 6);
+    world.Destroy(&owner->Owner());
+    RunFrames(1);
+    EXPECT_EQ(scroller->MyWindow(), nullptr);
+    ScrollTo({0, 420});  // would ask for four new indexes
+    scroller->AddItem(5);
+    scroller->TurnIndexItem(2);
+    EXPECT_TRUE(scroller->_itemList.empty());
+}
