@@ -6,6 +6,8 @@
 
 #include "host/snapshot/PngFile.h"
 #include "platform/core/World.h"
+#include "platform/ui/Camera.h"
+#include "platform/ui/Texture.h"
 
 namespace host {
 
@@ -48,8 +50,24 @@ PixelImage Gallery::Render(const GalleryCase& galleryCase, SnapshotOptions optio
     options.background = kBackground;
     options.wireframe = options.wireframe || scene.WireframeShown();
     options.hitGrid = options.hitGrid || scene.HitGridShown();
-    return UiSnapshot::Render(*scene.Canvas(), {0, 0, galleryCase.size.x, galleryCase.size.y}, options,
-                              stats);
+    PixelImage picture =
+        UiSnapshot::Render(*scene.Canvas(), {0, 0, galleryCase.size.x, galleryCase.size.y}, options, stats);
+    if (engine::Camera* camera = scene.ImagePassCamera()) picture = ThroughImagePass(*camera, picture);
+    return picture;
+}
+
+PixelImage Gallery::ThroughImagePass(engine::Camera& camera, const PixelImage& picture) {
+    // Both keep their rows from the top, so the texels are the pixels.
+    auto frame = std::make_shared<engine::Texture>("GalleryFrame", picture.Width(), picture.Height());
+    frame->SetTexels(picture.Pixels());
+    camera.SetFrame(frame);
+    camera.RenderImagePass();
+    const std::shared_ptr<const engine::Texture> output = camera.OutputFrame();
+    PixelImage result(picture.Width(), picture.Height(), {0, 0, 0, 255});  // an undrawn frame is black
+    if (output->HasTexels() && output->Width() == picture.Width() && output->Height() == picture.Height())
+        result.Pixels() = output->Texels();
+    camera.SetFrame(nullptr);
+    return result;
 }
 
 void Gallery::Write(const GalleryCases& cases, const std::string& folder,

@@ -9,6 +9,10 @@
 #include "host/snapshot/PixelImage.h"
 #include "host/snapshot/UiSnapshot.h"
 
+namespace engine {
+class Camera;
+}
+
 namespace host {
 
 struct GalleryOptions {
@@ -25,6 +29,8 @@ class Gallery {
     // overlays in `options` are added to those the case asks for.
     static PixelImage Render(const GalleryCase& galleryCase, SnapshotOptions options = {},
                              RasterStats* stats = nullptr);
+    // The picture as it leaves the camera's image pass (see GalleryScene::DrawThrough).
+    static PixelImage ThroughImagePass(engine::Camera& camera, const PixelImage& picture);
     // Writes the pictures of the named cases (every case when names is empty) and
     // index.html into folder, creating it. An unknown name is std::invalid_argument before
     // anything is written; a file that cannot be written is a std::runtime_error.

@@ -6,8 +6,10 @@
 #include <string>
 
 #include "platform/core/Math.h"
+#include "platform/core/Handle.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
+#include "platform/ui/Camera.h"
 
 namespace host {
 
@@ -36,12 +38,20 @@ class GalleryScene {
     bool WireframeShown() const { return wireframe_; }
     bool HitGridShown() const { return hitGrid_; }
 
+    // Sends the finished picture (overlays included) through this camera's image effects,
+    // as a camera's full-screen pass would: the picture becomes the camera's frame and
+    // what the pass puts out is drawn. Null (or a camera destroyed meanwhile): the picture
+    // stays as drawn.
+    void DrawThrough(engine::Camera* camera) { camera_ = engine::MakeHandle(camera); }
+    engine::Camera* ImagePassCamera() const { return camera_.Get(); }
+
   private:
     engine::World* world_;
     engine::SceneObject* canvas_;
     engine::Vector2 size_;
     bool wireframe_ = false;
     bool hitGrid_ = false;
+    engine::Handle<engine::Camera> camera_;
 };
 
 }  // namespace host
