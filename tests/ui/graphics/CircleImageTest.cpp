@@ -1,0 +1,249 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "fixtures/MeshFixture.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/Texture.h"
+#include "ui/graphics/CircleImage.h"
+
+using engine::MeshBuilder;
+using engine::Sprite;
+using engine::Texture;
+using engine::Vector2;
+using engine::Vector3;
+using engine::Vector4;
+
+namespace {
+
+std::shared_ptr<Sprite> WholeSprite() {
+    return std::make_shared<Sprite>("s", std::make_shared<Texture>("t", 64, 64));
+}
+
+// The angle of a vertex round the pivot, in degrees 0 to 360.
+float Degrees(const engine::UiVertex& v) {
+    const float a = std::atan2(v.position.y, v.position.x) * 57.29578f;
+    return a < -1e-3f ? a + 360 : a;
+}
+
+}  // namespace
+
+class CircleImageTest : public MeshFixture {
+  protected:
+    CircleImage* MakeCircle(Vector2 size = {100, 100}) {
+        return MakeUi("Circle", {0, 0}, size)->AddComponent<CircleImage>();
+    }
+};
+
+TEST_F(CircleImageTest, DiscsAndRingsHaveTheirVertexAndTriangleCounts) {
+    struct Case {
+        const char* what;
+        bool fill;
+        float fillPercent;
+        std::size_t vertices;
+        std::size_t triangles;
+        std::vector<std::uint32_t> lastTriangle;  // empty: no triangles
+    } cases[] = {
+        {"full disc", true, 1, 21, 20, {20, 0, 1}},
+        {"full ring", false, 1, 40, 40, {38, 0, 1}},
+        {"half disc: open", true, 0.5f, 11, 9, {9, 0, 10}},
+        {"half ring: open", false, 0.5f, 20, 18, {16, 18, 19}},
+        {"nearly full disc: still open", true, 0.999f, 20, 18, {18, 0, 19}},
+        {"empty disc: the centre alone", true, 0, 1, 0, {}},
+        {"empty ring: nothing", false, 0, 0, 0, {}},
+        {"negative share: the centre alone", true, -0.5f, 1, 0, {}},
+        {"NaN share: the centre alone", true, NAN, 1, 0, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CircleImage* circle = MakeCircle();
+        circle->fill = c.fill;
+        circle->fillPercent = c.fillPercent;
+        const MeshBuilder& mesh = Built(circle);
+        EXPECT_EQ(mesh.VertexCount(), c.vertices);
+        ASSERT_EQ(TriangleCount(mesh), c.triangles);
+        if (!c.lastTriangle.empty()) {
+            const auto last = Triangle(mesh, c.triangles - 1);
+            EXPECT_EQ(std::vector<std::uint32_t>(last.begin(), last.end()), c.lastTriangle);
+        }
+        EXPECT_TRUE(mesh.IsValid());
+        circle->Owner().SetActive(false);
+    }
+}
+
+TEST_F(CircleImageTest, DiscPointsStepCounterClockwiseFromThePositiveXAxis) {
+    CircleImage* circle = MakeCircle();
+    circle->fillPercent = 0.5f;
+    const MeshBuilder& mesh = Built(circle);
+    ASSERT_EQ(mesh.VertexCount(), 11u);
+    EXPECT_EQ(mesh.GetVertex(0).position, (Vector3{0, 0, 0}));
+    EXPECT_EQ(mesh.GetVertex(1).position, (Vector3{50, 0, 0}));
+    EXPECT_NEAR(Degrees(mesh.GetVertex(6)), 90, 1e-3);
+    EXPECT_NEAR(Degrees(mesh.GetVertex(10)), 162, 1e-3) << "ten points span nine steps";
+    ASSERT_EQ(circle->outterVertices.size(), 10u);
+    EXPECT_TRUE(circle->innerVertices.empty());
+    for (std::size_t k = 0; k < 10; ++k) EXPECT_EQ(circle->outterVertices[k], mesh.GetVertex(k + 1).position);
+    EXPECT_EQ(Triangle(mesh, 0), (std::array<std::uint32_t, 3>{1, 0, 2}));
+    for (std::size_t i = 0; i < mesh.VertexCount(); ++i) {
+        const engine::UiVertex& v = mesh.GetVertex(i);
+        EXPECT_EQ(v.normal, (Vector3{0, 0, 0}));
+        EXPECT_EQ(v.tangent, (Vector4{0, 0, 0, 0}));
+        EXPECT_EQ(v.color, engine::Color32::White());
+    }
+}
+
+TEST_F(CircleImageTest, RadiiComeFromTheWidthAndHorizontalPivotOnly) {
+    struct Case {
+        const char* what;
+        Vector2 size;
+        Vector2 pivot;
+        float thickness;
+        float outer;
+        float inner;
+    } cases[] = {
+        {"centred", {100, 100}, {0.5f, 0.5f}, 5, 50, 45},
+        {"wide rectangle, pivot at a quarter", {200, 40}, {0.25f, 0.9f}, 5, 50, 45},
+        {"thickness above the radius: the inner edge crosses the centre",
+         {100, 100},
+         {0.5f, 0.5f},
+         70,
+         50,
+         -20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CircleImage* circle = MakeCircle(c.size);
+        circle->GetUiRect().SetPivot(c.pivot);
+        circle->fill = false;
+        circle->thickness = c.thickness;
+        const MeshBuilder& mesh = Built(circle);
+        ASSERT_EQ(mesh.VertexCount(), 40u);
+        EXPECT_EQ(mesh.GetVertex(0).position, (Vector3{c.inner, 0, 0}));
+        EXPECT_EQ(mesh.GetVertex(1).position, (Vector3{c.outer, 0, 0}));
+        // A quarter of the way round (point 5): straight up, inner and outer alike.
+        EXPECT_NEAR(mesh.GetVertex(10).position.y, c.inner, 1e-4);
+        EXPECT_NEAR(mesh.GetVertex(11).position.y, c.outer, 1e-4);
+        EXPECT_EQ(Triangle(mesh, 0), (std::array<std::uint32_t, 3>{1, 0, 3}));
+        EXPECT_EQ(Triangle(mesh, 1), (std::array<std::uint32_t, 3>{0, 2, 3}));
+        EXPECT_EQ(Triangle(mesh, 38), (std::array<std::uint32_t, 3>{39, 38, 1}));
+        circle->Owner().SetActive(false);
+    }
+}
+
+TEST_F(CircleImageTest, TheSpritesUvRectangleIsMappedRoundThePivot) {
+    CircleImage* circle = MakeCircle({100, 50});
+    Sprite::Settings settings;
+    settings.rect = {128, 0, 64, 128};  // u 0.5 to 0.75, v 0 to 0.5 of a 256 x 256 atlas
+    circle->SetSprite(
+        std::make_shared<Sprite>("part", std::make_shared<Texture>("atlas", 256, 256), settings));
+    circle->SetColor({2.5f / 255, 1, 0.5f, 1});
+    const MeshBuilder& mesh = Built(circle);
+    // The centre is the UV centre; (50, 0) sits half the width right of it.
+    EXPECT_EQ(mesh.GetVertex(0).uv0, (Vector4{0.625f, 0.25f, 0, 0}));
+    EXPECT_NEAR(mesh.GetVertex(1).uv0.x, 0.75f, 1e-6);
+    EXPECT_NEAR(mesh.GetVertex(1).uv0.y, 0.25f, 1e-6);
+    // A quarter of the way round: (0, 50), past the 50-high rectangle, so past the sprite too.
+    EXPECT_NEAR(mesh.GetVertex(6).uv0.x, 0.625f, 1e-6);
+    EXPECT_NEAR(mesh.GetVertex(6).uv0.y, 0.75f, 1e-6);
+    EXPECT_EQ(mesh.GetVertex(0).color, (engine::Color32{2, 255, 128, 255})) << "ties to even";
+
+    circle->SetSprite(nullptr);
+    const MeshBuilder& plain = Built(circle);
+    ASSERT_EQ(plain.VertexCount(), 21u) << "without a sprite the mesh is still built";
+    for (const engine::UiVertex& v : plain.Vertices()) EXPECT_EQ(v.uv0, (Vector4{0, 0, 0, 0}));
+}
+
+TEST_F(CircleImageTest, NoSegmentsOrNoSizeGiveAnEmptyMesh) {
+    struct Case {
+        const char* what;
+        int segments;
+        Vector2 size;
+    } cases[] = {
+        {"no segments", 0, {100, 100}},
+        {"negative segments", -3, {100, 100}},
+        {"no width", 20, {0, 100}},
+        {"no height", 20, {100, 0}},
+    };
+    for (bool fill : {true, false})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            CircleImage* circle = MakeCircle(c.size);
+            circle->SetSprite(WholeSprite());
+            circle->fill = fill;
+            circle->segements = c.segments;
+            const MeshBuilder& mesh = Built(circle);
+            EXPECT_EQ(mesh.VertexCount(), 0u);
+            EXPECT_EQ(mesh.IndexCount(), 0u);
+            EXPECT_TRUE(circle->outterVertices.empty());
+            circle->Owner().SetActive(false);
+        }
+}
+
+TEST_F(CircleImageTest, HitTestFollowsTheBuiltEdges) {
+    struct Probe {
+        Vector2 point;
+        bool hit;
+    };
+    struct Case {
+        const char* what;
+        bool fill;
+        float fillPercent;
+        bool sprite;
+        std::vector<Probe> probes;
+    } cases[] = {
+        {"full disc",
+         true,
+         1,
+         true,
+         {{{0, 0}, true}, {{30, 30}, true}, {{45, -10}, true}, {{40, 40}, false}}},
+        {"full ring: the hole misses",
+         false,
+         1,
+         true,
+         {{{47, 0}, true}, {{0, -48}, true}, {{0, 0}, false}, {{30, 0}, false}}},
+        // A half disc's area is its outer points closed by the chord from the last point
+        // (162 degrees) back to the first: the centre lies below that chord.
+        {"half disc",
+         true,
+         0.5f,
+         true,
+         {{{0, 30}, true}, {{0, 2}, false}, {{0, -30}, false}, {{-40, 20}, true}, {{-45, 10}, false}}},
+        {"no sprite: the whole rectangle", false, 1, false, {{{0, 0}, true}, {{49, 49}, true}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CircleImage* circle = MakeCircle();
+        if (c.sprite) circle->SetSprite(WholeSprite());
+        circle->fill = c.fill;
+        circle->fillPercent = c.fillPercent;
+        Built(circle);
+        for (const Probe& p : c.probes)
+            EXPECT_EQ(circle->HitsScreenPoint(Screen(p.point), nullptr), p.hit)
+                << p.point.x << ", " << p.point.y;
+        circle->Owner().SetActive(false);
+    }
+}
+
+TEST_F(CircleImageTest, BeforeTheFirstBuildASpriteImageTakesNoHit) {
+    CircleImage* circle = MakeCircle();
+    circle->SetSprite(WholeSprite());
+    EXPECT_FALSE(circle->HitsScreenPoint(Screen({0, 0}), nullptr));
+    RunFrames(1);  // the world's UI rebuild builds the edges
+    EXPECT_TRUE(circle->HitsScreenPoint(Screen({0, 0}), nullptr));
+}
+
+TEST_F(CircleImageTest, RayCrossingCountsEdgesRightOfThePoint) {
+    const std::vector<Vector3> square{{-1, -1, 0}, {1, -1, 0}, {1, 1, 0}, {-1, 1, 0}};
+    const std::vector<Vector3> none;
+    int crossings = 0;
+    CircleImage::RayCrossing({0, 0}, square, crossings);
+    EXPECT_EQ(crossings, 1);
+    CircleImage::RayCrossing({-2, 0}, square, crossings);
+    EXPECT_EQ(crossings, 3);
+    EXPECT_TRUE(CircleImage::Contains({0, 0}, square, none));
+    EXPECT_FALSE(CircleImage::Contains({0, 0}, square, square)) << "even-odd over both lists";
+    EXPECT_FALSE(CircleImage::Contains({0, 0}, none, none));
+}
