@@ -77,8 +77,8 @@ void CircleImage::PopulateMesh(engine::MeshBuilder& builder) {
 bool CircleImage::HitTest(engine::Vector2 screenPoint, const engine::Camera* eventCamera) const {
     if (!LiveOverrideSprite()) return true;
     engine::Vector2 local;
-    // As drawn on a canvas whose plane faces the camera; a failed conversion leaves the
-    // centre, which the edges then decide on.
+    // The conversion's flag is not consulted: a failed one leaves the pivot (0, 0), which
+    // the edges then decide on like any other point.
     (void)GetUiRect().ScreenPointToLocalPoint(screenPoint, eventCamera, local);
     return Contains(local, outterVertices, innerVertices);
 }

@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
-#include "fixtures/UiFixture.h"
+#include "fixtures/MeshFixture.h"
 #include "platform/ui/Material.h"
 #include "platform/ui/Shader.h"
 #include "ui/graphics/CircleRectImage.h"
 
-class CircleRectImageTest : public UiFixture {
+class CircleRectImageTest : public MeshFixture {
   protected:
     void SetUp() override { engine::Shader::Register("Unlit/CircleRect", {"_RadiusScale", "_RadiusRatio"}); }
-    void TearDown() override { engine::Shader::ResetForTest(); }
+    void TearDown() override {
+        engine::Shader::ResetForTest();
+        MeshFixture::TearDown();
+    }
 };
 
 TEST_F(CircleRectImageTest, EveryInstanceGetsAMaterialOfItsOwnWithTheTwoFloats) {
@@ -29,6 +32,7 @@ TEST_F(CircleRectImageTest, EveryInstanceGetsAMaterialOfItsOwnWithTheTwoFloats) 
         EXPECT_EQ(material->GetFloat("_RadiusRatio"), 3);
     }
     EXPECT_NE(first->OwnMaterial(), second->OwnMaterial());
+    EXPECT_EQ(Built(first).VertexCount(), 4u) << "drawn as the standard image";
 
     // The material is made once: later changes of the fields stay on the component.
     first->RadiusScale = 2;

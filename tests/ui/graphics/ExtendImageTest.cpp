@@ -204,4 +204,5 @@ TEST(ExtendImageAddQuadTest, WritesTheSameQuadAsTheImageHelper) {
     engine::AddImageQuad(theirs, {1, 2}, {3, 4}, {1, 2, 3, 4}, {0, 0.5f}, {1, 1});
     EXPECT_EQ(mine.Vertices(), theirs.Vertices());
     EXPECT_EQ(mine.Indices(), (std::vector<std::uint32_t>{1, 2, 3, 3, 4, 1}));
+    EXPECT_TRUE(mine.IsValid());
 }

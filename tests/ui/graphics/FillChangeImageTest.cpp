@@ -151,6 +151,7 @@ TEST(FillChangeImageAddQuadTest, QuadIndicesFollowTheVerticesAlreadyThere) {
     FillChangeImage::AddQuad(builder, {1, 2}, {3, 4}, {9, 8, 7, 6}, {0.1f, 0.2f}, {0.3f, 0.4f});
     ASSERT_EQ(builder.VertexCount(), 7u);
     EXPECT_EQ(builder.Indices(), (std::vector<std::uint32_t>{3, 4, 5, 5, 6, 3}));
+    EXPECT_TRUE(builder.IsValid());
     EXPECT_EQ(builder.GetVertex(3).position, (engine::Vector3{1, 2, 0}));
     EXPECT_EQ(builder.GetVertex(4).position, (engine::Vector3{1, 4, 0}));
     EXPECT_EQ(builder.GetVertex(5).uv0, (Vector4{0.3f, 0.4f, 0, 0}));
