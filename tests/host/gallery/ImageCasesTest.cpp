@@ -9,14 +9,9 @@ using engine::Color32;
 using engine::Vector2;
 using T = host::GalleryTextures;
 
-struct Probe {
-    Vector2 point;
-    Color32 expected;  // Gallery::kBackground for "outside"
-};
-
 struct CaseProbes {
     const char* name;
-    std::vector<Probe> probes;
+    std::vector<PixelProbe> probes;
 };
 
 constexpr Color32 kBackground = host::Gallery::kBackground;
@@ -72,7 +67,7 @@ TEST(ImageCasesTest, PicturesShowTheTexelsWhereTheMeshPutsThem) {
     for (const CaseProbes& c : table) {
         SCOPED_TRACE(c.name);
         GalleryProbe picture(c.name);
-        for (const Probe& p : c.probes) EXPECT_TRUE(picture.PixelIs(p.point, p.expected));
+        picture.ExpectPixels(c.probes);
     }
 }
 

@@ -13,11 +13,7 @@ constexpr Color32 kBackground = host::Gallery::kBackground;
 
 // Each glyph quad shows as a box with a clear ring, so glyphs next to each other stay apart.
 TEST(TextCasesTest, GlyphBoxesSitWhereTheAlignmentPutsThem) {
-    struct Probe {
-        Vector2 point;
-        Color32 expected;
-    };
-    const std::vector<std::pair<const char*, std::vector<Probe>>> table = {
+    const std::vector<std::pair<const char*, std::vector<PixelProbe>>> table = {
         // Five 8 x 16 boxes from the top-left corner (-70, 30).
         {"text_upper_left",
          {{{-66, 22}, T::kYellow},
@@ -50,7 +46,7 @@ TEST(TextCasesTest, GlyphBoxesSitWhereTheAlignmentPutsThem) {
     for (const auto& [name, probes] : table) {
         SCOPED_TRACE(name);
         GalleryProbe picture(name);
-        for (const Probe& p : probes) EXPECT_TRUE(picture.PixelIs(p.point, p.expected));
+        picture.ExpectPixels(probes);
     }
 }
 
