@@ -166,6 +166,8 @@ int main(int argc, char** argv) {
     RegisterNativeLoadingWindowTemplate();
 
     engine::World world;
+    // Made first, so that its pump is the first pre-update hook of every frame.
+    engine::HttpClient& client = engine::HttpClient::ForWorld(world);
     engine::SceneObject* root = world.CreateObject("Main");
     const AppInfoType infoType = encodedInfo ? AppInfoType::Encoding : AppInfoType::NotEncoding;
     if (native) {
@@ -182,8 +184,8 @@ int main(int argc, char** argv) {
     using clock = std::chrono::steady_clock;
     const auto start = clock::now();
     auto last = start;
-    // The player's own pace, unless the app asked for a frame rate.
-    constexpr auto kFrame = std::chrono::microseconds(16000);
+    // The player's own pace (60 Hz), unless the app asked for a frame rate.
+    constexpr auto kFrame = std::chrono::microseconds(1000000 / 60);
     while (!engine::AppFacts::QuitRequested()) {
         const auto now = clock::now();
         if (std::chrono::duration<double>(now - start).count() >= timeLimit) {
@@ -203,6 +205,9 @@ int main(int argc, char** argv) {
         }
         const int target = engine::AppFacts::TargetFrameRate();
         const auto frame = target > 0 ? std::chrono::microseconds(1000000 / std::min(target, 1000)) : kFrame;
+        // The wait for the next frame moves the transfers as their data comes; what they
+        // finish reaches the chain in that frame's pre-update.
+        client.WaitUntil(now + frame);
         std::this_thread::sleep_until(now + frame);
     }
     world.SendApplicationQuit();

@@ -2,9 +2,9 @@
 // server/ tree) over HTTP on 127.0.0.1 and prints every request with its answer. For local
 // use only; it listens on the loopback address and nowhere else.
 
-#include <CLI/CLI.hpp>
 #include <httplib.h>
 
+#include <CLI/CLI.hpp>
 #include <cstdio>
 #include <filesystem>
 
@@ -12,8 +12,11 @@ int main(int argc, char** argv) {
     CLI::App app{"Serves a content server folder on 127.0.0.1 and prints each request"};
     std::string root = "run/content/server";
     int port = 8080;
-    app.add_option("--root", root, "The folder to serve (the packer's server/ folder)")->capture_default_str();
-    app.add_option("--port", port, "Port on 127.0.0.1 (0: any free port)")->capture_default_str()->check(CLI::Range(0, 65535));
+    app.add_option("--root", root, "The folder to serve (the packer's server/ folder)")
+        ->capture_default_str();
+    app.add_option("--port", port, "Port on 127.0.0.1 (0: any free port)")
+        ->capture_default_str()
+        ->check(CLI::Range(0, 65535));
     CLI11_PARSE(app, argc, argv);
 
     std::error_code ec;
@@ -22,14 +25,18 @@ int main(int argc, char** argv) {
         return 1;
     }
     httplib::Server server;
+    // An answer goes out as headers, then body: with Nagle's algorithm on, the body of every
+    // answer after the first on a kept-alive connection waits for the client's delayed
+    // acknowledgement of the headers (some 40 ms a request).
+    server.set_tcp_nodelay(true);
     // The mount refuses paths that would leave the folder.
     if (!server.set_mount_point("/", root)) {
         std::fprintf(stderr, "content_server: cannot serve %s\n", root.c_str());
         return 1;
     }
     server.set_logger([](const httplib::Request& request, const httplib::Response& response) {
-        std::printf("%s %s -> %d (%zu bytes)\n", request.method.c_str(), request.target.c_str(), response.status,
-                    response.body.size());
+        std::printf("%s %s -> %d (%zu bytes)\n", request.method.c_str(), request.target.c_str(),
+                    response.status, response.body.size());
         std::fflush(stdout);
     });
 
@@ -44,7 +51,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "content_server: cannot listen on %s:%d (in use?)\n", host, port);
         return 1;
     }
-    std::printf("serving %s on http://%s:%d/\n", std::filesystem::absolute(root).string().c_str(), host, port);
+    std::printf("serving %s on http://%s:%d/\n", std::filesystem::absolute(root).string().c_str(), host,
+                port);
     std::fflush(stdout);
     return server.listen_after_bind() ? 0 : 1;
 }

@@ -94,10 +94,32 @@ std::shared_ptr<WebRequest> HttpClient::Get(const std::string& url, std::uint64_
     return request;
 }
 
+int HttpClient::Perform() {
+    int running = 0;
+    // Bounded only against a socket that stays ready without libcurl taking anything from it.
+    for (int round = 0; round < 4096; ++round) {
+        if (curl_multi_perform(multi_, &running) != CURLM_OK || running == 0) return running;
+        // One perform reads a bounded amount per transfer: go on while a socket has more.
+        int ready = 0;
+        if (curl_multi_poll(multi_, nullptr, 0, 0, &ready) != CURLM_OK || ready == 0) return running;
+    }
+    return running;
+}
+
+void HttpClient::WaitUntil(std::chrono::steady_clock::time_point deadline) {
+    using namespace std::chrono;
+    while (!inFlight_.empty() && Perform() > 0) {
+        // Whole milliseconds, rounded down: the host sleeps out what is left below one.
+        const auto left = duration_cast<milliseconds>(deadline - steady_clock::now()).count();
+        if (left <= 0) return;
+        const int timeout = static_cast<int>(std::min<long long>(left, 1000));
+        if (curl_multi_poll(multi_, nullptr, 0, timeout, nullptr) != CURLM_OK) return;
+    }
+}
+
 void HttpClient::Step() {
     if (inFlight_.empty()) return;
-    int running = 0;
-    curl_multi_perform(multi_, &running);
+    Perform();
     // Collect first: completion callbacks may start or abort other requests.
     std::vector<std::pair<std::shared_ptr<WebRequest>, CURLcode>> ended;
     int queued = 0;

@@ -1,9 +1,10 @@
 #pragma once
 // Asynchronous HTTP GET over libcurl's multi interface, without threads of its own: the
-// transfers advance only when Step() runs, once per frame on the main thread, and every
-// completion callback runs inside Step() (or inside Abort). Each world has one client,
-// made on first use and stepped in the world's PreUpdate phase, so a request that ends
-// wakes its routine in the same frame.
+// transfers advance when Step() runs, once per frame on the main thread, and, in the player,
+// between frames while it waits on the client's sockets (WaitUntil). Every completion
+// callback runs inside Step() (or inside Abort), never inside a wait. Each world has one
+// client, made on first use and stepped in the world's PreUpdate phase, so a request that
+// ended before or during a frame wakes its routine in that frame.
 
 #include <chrono>
 #include <cstdint>
@@ -58,8 +59,8 @@ class HttpClient {
     // Applies to requests started afterwards.
     void SetSettings(const HttpSettings& settings) { settings_ = settings; }
 
-    // Starts a GET; the transfer begins at the next Step(). Only http and https addresses
-    // are fetched; anything else ends as a network error at that step.
+    // Starts a GET; the transfer begins at the next Step() or WaitUntil(). Only http and https
+    // addresses are fetched; anything else ends as a network error, reported at a Step().
     std::shared_ptr<WebRequest> Get(const std::string& url);
     // The same with a tighter body cap for this request (the smaller of the two holds), for
     // answers that are small by nature and parsed at once.
@@ -67,12 +68,18 @@ class HttpClient {
 
     // Moves every transfer as far as it goes without blocking and completes the ended ones.
     void Step();
+    // Moves the transfers as their data arrives, sleeping on their sockets, until deadline or
+    // until none is still moving; runs no completion (the next Step() does). For the time a
+    // host waits between frames, so that a request costs at most one frame of latency.
+    void WaitUntil(std::chrono::steady_clock::time_point deadline);
 
     std::size_t InFlight() const { return inFlight_.size(); }
 
   private:
     friend class WebRequest;
     void Detach(WebRequest& request);  // removes a request from the multi handle
+    // Performs until libcurl would block; the number of transfers still moving.
+    int Perform();
 
     HttpSettings settings_;
     CURLM* multi_ = nullptr;

@@ -155,6 +155,18 @@ std::string WebRequest::SizeCapText() const {
     return "Response body exceeds the size cap of " + std::to_string(maxBodyBytes_) + " bytes";
 }
 
+void WebRequest::ReserveBody() {
+    // Room for the announced body at once instead of regrowing (and copying) it on the way,
+    // never above the cap: a length over it fails the transfer anyway. The length is only a
+    // hint, so a failed reservation leaves the buffer to grow as the bytes come.
+    const std::uint64_t bytes = std::min(announcedLength_, maxBodyBytes_);
+    if (bytes <= body_.capacity() || bytes > body_.max_size()) return;
+    try {
+        body_.reserve(static_cast<std::size_t>(bytes));
+    } catch (const std::exception&) {
+    }
+}
+
 std::size_t WebRequest::OnBody(char* data, std::size_t size, std::size_t count, void* self) {
     auto& request = *static_cast<WebRequest*>(self);
     const std::size_t n = size * count;
@@ -162,7 +174,12 @@ std::size_t WebRequest::OnBody(char* data, std::size_t size, std::size_t count, 
         request.failure_ = request.SizeCapText();
         return CURL_WRITEFUNC_ERROR;
     }
-    request.body_.insert(request.body_.end(), data, data + n);
+    try {
+        request.body_.insert(request.body_.end(), data, data + n);
+    } catch (const std::exception&) {  // nothing may be thrown through libcurl
+        request.failure_ = "Out of memory for the response body";
+        return CURL_WRITEFUNC_ERROR;
+    }
     if (request.announcedLength_ > 0)
         request.SetProgress(
             std::min(0.99f, static_cast<float>(static_cast<double>(request.body_.size()) /
@@ -183,8 +200,10 @@ std::size_t WebRequest::OnHeader(char* data, std::size_t size, std::size_t count
     } else if (const std::size_t colon = line.find(':'); colon != std::string_view::npos) {
         std::string name(Trim(line.substr(0, colon)));
         std::string value(Trim(line.substr(colon + 1)));
-        if (EqualsNoCase(name, "Content-Length"))
+        if (EqualsNoCase(name, "Content-Length")) {
             request.announcedLength_ = std::strtoull(value.c_str(), nullptr, 10);
+            request.ReserveBody();
+        }
         request.headers_.emplace_back(std::move(name), std::move(value));
     }
     return n;

@@ -65,6 +65,7 @@ class WebRequest : public AsyncOperation {
     void Fail(std::string error);  // ends as a network error
     void Finish();                 // detaches and completes (runs the callbacks)
     std::string SizeCapText() const;
+    void ReserveBody();  // for the announced length, within the body cap
     static std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* self);
     static std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* self);
 

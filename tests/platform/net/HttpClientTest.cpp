@@ -283,6 +283,62 @@ TEST_F(HttpClientTest, CallbacksRunOnlyInsideStepOrAbort) {
     EXPECT_EQ(BodyOf(*next), "1");
 }
 
+// The host's wait between frames: transfers move while it sleeps on their sockets, and
+// what they finish is handed over at the next Step, never inside the wait.
+TEST_F(HttpClientTest, AWaitBetweenFramesMovesTransfersAndTheNextStepCompletesThem) {
+    std::string big(3 << 20, '\0');
+    for (std::size_t i = 0; i < big.size(); ++i) big[i] = static_cast<char>(i * 131 % 251);
+    server.Put("/big", big);
+    server.Put("/small", "s");
+    int calls = 0;
+    auto first = client.Get(server.Url("/big"));
+    auto second = client.Get(server.Url("/small"));
+    first->OnCompleted([&] { ++calls; });
+    second->OnCompleted([&] { ++calls; });
+
+    const auto start = std::chrono::steady_clock::now();
+    client.WaitUntil(start + 20s);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 10s) << "the wait ends once nothing moves";
+    EXPECT_EQ(server.RequestCount(), 2u);
+    EXPECT_EQ(calls, 0) << "no completion inside the wait";
+    EXPECT_FALSE(first->IsDone() || second->IsDone());
+
+    client.Step();
+    EXPECT_EQ(calls, 2) << "one step hands over everything the wait finished";
+    EXPECT_EQ(BodyOf(*first), big);
+    EXPECT_EQ(BodyOf(*second), "s");
+    EXPECT_EQ(client.InFlight(), 0u);
+}
+
+TEST_F(HttpClientTest, AWaitEndsAtItsDeadlineOrAtOnceWhenNothingIsInFlight) {
+    const auto idle = std::chrono::steady_clock::now();
+    client.WaitUntil(idle + 5s);
+    EXPECT_LT(std::chrono::steady_clock::now() - idle, 1s);
+
+    server.Put("/slow", "late");
+    server.Fail("/slow", ContentServer::Fault::Slow(3000ms));
+    auto request = client.Get(server.Url("/slow"));
+    const auto start = std::chrono::steady_clock::now();
+    client.WaitUntil(start + 100ms);
+    const auto waited = std::chrono::steady_clock::now() - start;
+    EXPECT_GE(waited, 99ms) << "a transfer still waiting for its answer keeps the wait to its end";
+    EXPECT_LT(waited, 2s);
+    client.Step();
+    EXPECT_FALSE(request->IsDone());
+    request->Abort();
+}
+
+TEST_F(HttpClientTest, AnAnnouncedBodyIsReservedOnce) {
+    const std::string body((1 << 20) + 7, 'b');
+    server.Put("/sized", body);
+    auto request = client.Get(server.Url("/sized"));
+    StepUntilDone(client, *request);
+    ASSERT_FALSE(request->IsNetworkError()) << request->Error();
+    const std::vector<std::uint8_t> bytes = request->TakeBytes();
+    EXPECT_EQ(bytes.size(), body.size());
+    EXPECT_EQ(bytes.capacity(), body.size()) << "the buffer never regrew on the way";
+}
+
 TEST_F(HttpClientTest, AbortAndClientTeardownEndRequestsAsNetworkErrors) {
     server.Put("/slow", "late");
     server.Fail("/slow", ContentServer::Fault::Slow(2000ms));
@@ -342,6 +398,17 @@ TEST_F(HttpWorldTest, ARoutineAwaitsARequestOfTheWorldsClient) {
     EXPECT_EQ(fetcher->body, "hello");
     EXPECT_EQ(fetcher->frameOfResume, world.FrameCount())
         << "the request ends in PreUpdate and wakes its routine in the same frame";
+}
+
+TEST_F(HttpWorldTest, WithTheWaitBetweenFramesARequestCostsOneFrame) {
+    server.Put("/x.html", "hello");
+    auto* fetcher = world.CreateObject("fetcher")->AddComponent<Fetcher>();
+    fetcher->StartRoutine(fetcher->Fetch(server.Url("/x.html")));
+    const long long frame = world.FrameCount();
+    engine::HttpClient::ForWorld(world).WaitUntil(std::chrono::steady_clock::now() + 10s);
+    world.Step(0.0625f);
+    EXPECT_EQ(fetcher->body, "hello");
+    EXPECT_EQ(fetcher->frameOfResume, frame + 1);
 }
 
 TEST(HttpWorldTeardownTest, RequestsInFlightAreAbortedWithTheirWorld) {
