@@ -5,7 +5,9 @@
 void SelectBtnCoolTime::SwitchSelect(bool select) {
     m_IsSeleted = select;
     if (auto* frame = Required(m_ImageSelected, "m_ImageSelected")) frame->Owner().SetActive(select);
-    if (!Owner().ActiveInHierarchy() || m_Ani.empty()) return;
+    // The object's own flag, not its place in the hierarchy: under a hidden window the icon
+    // still takes the highlight (the tweens cannot start there, which the routine start logs).
+    if (!Owner().ActiveSelf() || m_Ani.empty()) return;
 
     if (auto* icon = Required(m_IconImage, "m_IconImage")) {
         if (select)

@@ -27,11 +27,12 @@ class SelectBtnCoolTime : public CoolTimeBase {
     std::vector<engine::Handle<UIAnimationBaseCtrl>> m_Ani;
     std::shared_ptr<engine::Material> m_HighlitMat;
 
-    // Records the choice and shows the selection frame for it. Only while the object is
-    // active, and only with controllers in m_Ani: selecting puts m_HighlitMat on the icon
-    // and plays every controller's whole list; deselecting gives the icon back the material
-    // it had before the highlight and stops and resets every controller. The icon's own
-    // material is never written into; a material someone else set meanwhile stays.
+    // Records the choice and shows the selection frame for it. Only while the object itself
+    // is active (whatever its parents) and has controllers in m_Ani: selecting puts
+    // m_HighlitMat on the icon and plays every controller's whole list; deselecting gives
+    // the icon back the material it had before the highlight and stops and resets every
+    // controller. The icon's own material is never written into; a material someone else
+    // set meanwhile stays.
     void SwitchSelect(bool select);
 
   protected:

@@ -100,6 +100,22 @@ TEST_F(SelectBtnCoolTimeTest, OnAnInactiveObjectOnlyTheSelectionFrameChanges) {
     EXPECT_EQ(log.Count(LogKind::Error), 0u) << "no routine was started on the inactive object";
 }
 
+TEST_F(SelectBtnCoolTimeTest, AnActiveObjectUnderAHiddenParentIsHighlightedAndPutBack) {
+    // The button's own flag decides: a hidden window does not stop the highlight (its
+    // tweens cannot run there, which the routine start logs).
+    SceneObject* window = MakeUi("Window", {0, 0}, {200, 200});
+    buttonObject->Transform().SetParent(&window->Transform());
+    window->SetActive(false);
+    select->SwitchSelect(true);
+    EXPECT_TRUE(frame->Owner().ActiveSelf());
+    EXPECT_EQ(icon->OwnMaterial(), highlight);
+
+    window->SetActive(true);
+    select->SwitchSelect(false);
+    EXPECT_EQ(icon->OwnMaterial(), templateMaterial);
+    EXPECT_FLOAT_EQ(IconScale().x, 1);
+}
+
 TEST_F(SelectBtnCoolTimeTest, WithoutControllersTheIconIsNotTouched) {
     select->m_Ani.clear();
     select->SwitchSelect(true);
