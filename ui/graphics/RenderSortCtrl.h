@@ -21,6 +21,12 @@ enum class SortOrderType : std::int32_t {
 
 class RenderSortCtrl : public engine::Cloneable<RenderSortCtrl> {
   public:
+    RenderSortCtrl() = default;
+    // Copies the band and the offset only: a copy takes its own renderer on its own first
+    // frame, so until then its writes must not reach the original's renderer.
+    RenderSortCtrl(const RenderSortCtrl& other)
+        : Cloneable(other), m_SortOrderType(other.m_SortOrderType), m_SortOffset(other.m_SortOffset) {}
+
     // Stored with the template.
     SortOrderType m_SortOrderType = SortOrderType::Ground;
     int m_SortOffset = 0;

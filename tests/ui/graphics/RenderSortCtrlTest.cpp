@@ -84,6 +84,28 @@ TEST_F(RenderSortCtrlTest, TheFirstFrameTakesTheRendererAndLaterWritesApplyAtOnc
     EXPECT_EQ(renderer->SortingOrder(), 30020);
 }
 
+TEST_F(RenderSortCtrlTest, ACloneTakesItsOwnRendererOnItsOwnFirstFrame) {
+    engine::SceneObject* object = world.CreateObject("Fx");
+    auto* renderer = object->AddComponent<engine::Renderer>();
+    auto* ctrl = object->AddComponent<RenderSortCtrl>();
+    ctrl->m_SortOrderType = SortOrderType::Role;
+    ctrl->m_SortOffset = 5;
+    RunFrames(1);
+    ASSERT_EQ(renderer->SortingOrder(), 10005);
+
+    engine::SceneObject* copy = world.Instantiate(*object);
+    auto* copyCtrl = copy->GetComponent<RenderSortCtrl>();
+    auto* copyRenderer = copy->GetComponent<engine::Renderer>();
+    EXPECT_EQ(copyCtrl->m_SortOrderType, SortOrderType::Role);
+    EXPECT_EQ(copyCtrl->m_SortOffset, 5);
+    EXPECT_EQ(copyCtrl->LastSort(), -999) << "nothing computed on the copy yet";
+    copyCtrl->setSortOffset(9);  // before the copy's first frame: only its record
+    EXPECT_EQ(renderer->SortingOrder(), 10005) << "the original's renderer is not the copy's";
+    RunFrames(1);
+    EXPECT_EQ(copyRenderer->SortingOrder(), 10009);
+    EXPECT_EQ(renderer->SortingOrder(), 10005);
+}
+
 TEST_F(RenderSortCtrlTest, WithoutARendererOnlyTheRecordChanges) {
     engine::SceneObject* object = world.CreateObject("Bare");
     auto* childRenderer = world.CreateObject("Child", object)->AddComponent<engine::Renderer>();
