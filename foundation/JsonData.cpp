@@ -215,6 +215,12 @@ void JsonData::CopyValue(const JsonData& other) {
 // Moves from's value into to (which holds none) and leaves from None. The containers above
 // from are not told; callers do that.
 void JsonData::MoveValue(JsonData& to, JsonData& from) noexcept {
+    Relocate(to, from);
+    to.Adopt();
+}
+
+// MoveValue without pointing the elements at to.
+void JsonData::Relocate(JsonData& to, JsonData& from) noexcept {
     switch (from.type) {
         case JsonType::String:
             new (&to.inst_string) std::string(std::move(from.inst_string));
@@ -246,7 +252,6 @@ void JsonData::MoveValue(JsonData& to, JsonData& from) noexcept {
     to.type = from.type;
     from.type = JsonType::None;
     from.inst_long = 0;
-    to.Adopt();
 }
 
 bool JsonData::IsInside(const JsonData& other) const {
@@ -514,7 +519,7 @@ std::string JsonData::ToJson() const {
     if (cache != nullptr && *cache) return **cache;
     JsonWriter writer;
     ToJson(writer);
-    std::string text = writer.ToString();
+    std::string text = std::move(writer).ToString();
     if (cache != nullptr) *cache = std::make_unique<std::string>(text);
     return text;
 }
@@ -666,71 +671,100 @@ void JsonData::SetString(std::string val) {
     Touch();
 }
 
-// ---- Reading. Built bottom-up: a container joins its parent when it closes, so no change
-// walks a long chain of parents, and scalars are made in place in their container.
+// ---- Reading. Built bottom-up: the elements of each open container wait in a scratch list
+// (one for array elements, one for object members, innermost container last) and move into
+// an exactly sized container when it closes, which joins its parent's list in turn. Nothing
+// is moved twice with its children re-pointed: values are relocated without adopting, and
+// a container points its elements at itself once it has its final place.
 
-namespace {
-
-// Room reserved for a new container: the larger size of the last two of its kind closed at
-// the same depth (records in an array tend to be alike), within a bound; a container that
-// ends far below its room gives the rest back.
-constexpr size_t kMaxReserve = 64;
-
-struct SizeHint {
-    size_t last = 0;
-    size_t before = 0;
-    size_t Room() const { return std::min(std::max(last, before), kMaxReserve); }
-    void Closed(size_t size) {
-        before = last;
-        last = size;
-    }
+// Scratch slots of Read relocate their value when the list grows, without re-pointing the
+// value's elements (done once, at the value's final place).
+struct JsonData::ValueSlot {
+    JsonData value;
+    template <class... Args>
+    explicit ValueSlot(Args&&... args) : value(std::forward<Args>(args)...) {}
+    explicit ValueSlot(JsonData&& v) noexcept { Relocate(value, v); }
+    ValueSlot(ValueSlot&& other) noexcept { Relocate(value, other.value); }
+    ValueSlot& operator=(ValueSlot&&) = delete;
 };
-
-template <class Vector>
-void FitToSize(Vector& v) {
-    if (v.capacity() > v.size() + v.size() / 2 + 4) v.shrink_to_fit();
-}
-
-}  // namespace
+struct JsonData::MemberSlot {
+    std::string name;
+    JsonData value;
+    template <class... Args>
+    explicit MemberSlot(std::string&& n, Args&&... args)
+        : name(std::move(n)), value(std::forward<Args>(args)...) {}
+    MemberSlot(std::string&& n, JsonData&& v) noexcept : name(std::move(n)) { Relocate(value, v); }
+    MemberSlot(MemberSlot&& other) noexcept : name(std::move(other.name)) { Relocate(value, other.value); }
+    MemberSlot& operator=(MemberSlot&&) = delete;
+};
 
 JsonData JsonData::Read(JsonReader& reader) {
     struct Frame {
-        JsonData node;
-        std::string name;  // the pending member name of an object
+        bool array = false;
+        size_t start = 0;         // the container's first slot in its scratch list
+        std::string name;         // the pending member name of an object
+        engine::NameIndex index;  // an object's members by name, once it has many
     };
     std::vector<Frame> frames;
-    std::vector<SizeHint> hints;  // per depth, arrays at 2 * depth and objects at 2 * depth + 1
+    std::vector<ValueSlot> values;
+    std::vector<MemberSlot> members;
 
-    // Makes a value from args as the next element of an array, or as the member of an
-    // object named by its pending name.
-    auto placeIn = [](Frame& top, auto&&... args) {
-        JsonData& node = top.node;
-        if (node.type == JsonType::Array) {
+    // Makes a value from args as the next element of the innermost array, or as the member
+    // of the innermost object named by its pending name (a repeated name replaces the
+    // earlier value in its place).
+    auto place = [&frames, &values, &members](auto&&... args) {
+        Frame& top = frames.back();
+        if (top.array) {
+            values.emplace_back(std::forward<decltype(args)>(args)...);
+            return;
+        }
+        const size_t start = top.start;
+        auto nameAt = [&members, start](size_t i) -> const std::string& { return members[start + i].name; };
+        const size_t count = members.size() - start;
+        const size_t found = top.index.Find(top.name, count, nameAt);
+        if (found != engine::NameIndex::npos) {
+            JsonData& slot = members[start + found].value;
+            JsonData fresh(std::forward<decltype(args)>(args)...);
+            slot.DestroyValue();
+            Relocate(slot, fresh);
+            return;
+        }
+        members.emplace_back(std::move(top.name), std::forward<decltype(args)>(args)...);
+        top.index.Appended(count + 1, nameAt);
+    };
+
+    // Closes the innermost container into node: its slots move in and their elements are
+    // pointed at them.
+    auto close = [&frames, &values, &members](JsonData& node) {
+        Frame& top = frames.back();
+        if (top.array) {
+            node.SetJsonType(JsonType::Array);
             std::vector<JsonData>& items = node.inst_array.items;
-            const JsonData* oldData = items.data();
-            items.emplace_back(std::forward<decltype(args)>(args)...);
-            if (items.data() == oldData) {
-                items.back().parent_ = &node;
-            } else {
-                node.Adopt();
+            items.reserve(values.size() - top.start);
+            for (size_t i = top.start; i < values.size(); ++i) {
+                JsonData& item = items.emplace_back();
+                Relocate(item, values[i].value);
+                item.Adopt();
             }
+            while (values.size() > top.start) values.pop_back();
         } else {
+            node.SetJsonType(JsonType::Object);
             ObjectValue& object = node.inst_object;
-            const int found = object.Find(top.name);
-            if (found >= 0) {
-                object.object_list[static_cast<size_t>(found)].second =
-                    JsonData(std::forward<decltype(args)>(args)...);
-            } else {
-                object.Append(&node, std::move(top.name), std::forward<decltype(args)>(args)...);
+            object.object_list.reserve(members.size() - top.start);
+            for (size_t i = top.start; i < members.size(); ++i) {
+                Member& m = object.object_list.emplace_back(std::piecewise_construct,
+                                                            std::forward_as_tuple(std::move(members[i].name)),
+                                                            std::forward_as_tuple());
+                Relocate(m.second, members[i].value);
+                m.second.Adopt();
+            }
+            while (members.size() > top.start) members.pop_back();
+            if (top.index.Built()) {  // the positions stay: the index carries over
+                object.extras = std::make_unique<ObjectExtras>();
+                object.extras->index = std::move(top.index);
             }
         }
-    };
-    // The same in the innermost open container; false when nothing is open (the caller
-    // returns the value itself).
-    auto place = [&frames, &placeIn](auto&&... args) -> bool {
-        if (frames.empty()) return false;
-        placeIn(frames.back(), std::forward<decltype(args)>(args)...);
-        return true;
+        frames.pop_back();
     };
 
     for (;;) {
@@ -739,18 +773,9 @@ JsonData JsonData::Read(JsonReader& reader) {
         switch (reader.Token()) {
             case JsonToken::ArrayStart:
             case JsonToken::ObjectStart: {
-                const size_t depth = frames.size();
-                const bool array = reader.Token() == JsonToken::ArrayStart;
-                frames.emplace_back();
-                JsonData& node = frames.back().node;
-                node.SetJsonType(array ? JsonType::Array : JsonType::Object);
-                const size_t slot = 2 * depth + (array ? 0 : 1);
-                const size_t hint = slot < hints.size() ? hints[slot].Room() : 0;
-                if (array) {
-                    node.inst_array.items.reserve(hint);
-                } else {
-                    node.inst_object.object_list.reserve(hint);
-                }
+                Frame& frame = frames.emplace_back();
+                frame.array = reader.Token() == JsonToken::ArrayStart;
+                frame.start = frame.array ? values.size() : members.size();
                 continue;
             }
             case JsonToken::PropertyName:
@@ -758,47 +783,44 @@ JsonData JsonData::Read(JsonReader& reader) {
                 continue;
             case JsonToken::ArrayEnd:
             case JsonToken::ObjectEnd: {
-                JsonData& node = frames.back().node;
-                const bool array = node.type == JsonType::Array;
-                const size_t slot = 2 * (frames.size() - 1) + (array ? 0 : 1);
-                if (hints.size() <= slot) hints.resize(slot + 1);
-                if (array) {
-                    hints[slot].Closed(node.inst_array.items.size());
-                    FitToSize(node.inst_array.items);
-                } else {
-                    hints[slot].Closed(node.inst_object.object_list.size());
-                    FitToSize(node.inst_object.object_list);
-                }
                 if (frames.size() == 1) {
-                    JsonData done = std::move(node);
-                    return done;
+                    JsonData root;
+                    close(root);
+                    root.Adopt();  // in case the return below is not elided
+                    return root;
                 }
-                placeIn(frames[frames.size() - 2], std::move(node));
-                frames.pop_back();
+                JsonData node;
+                close(node);
+                place(std::move(node));
                 continue;
             }
             case JsonToken::String:
-                if (!place(std::move(std::get<std::string>(tv))))
-                    return JsonData(std::move(std::get<std::string>(tv)));
+                if (frames.empty()) return JsonData(std::move(std::get<std::string>(tv)));
+                place(std::move(std::get<std::string>(tv)));
                 continue;
             case JsonToken::Int:
-                if (!place(std::get<int32_t>(tv))) return JsonData(std::get<int32_t>(tv));
+                if (frames.empty()) return JsonData(std::get<int32_t>(tv));
+                place(std::get<int32_t>(tv));
                 continue;
             case JsonToken::Long:
                 if (const auto* u = std::get_if<uint64_t>(&tv)) {
                     throw JsonException("Number out of range '" + std::to_string(*u) + "' for JsonData");
                 }
-                if (!place(std::get<int64_t>(tv))) return JsonData(std::get<int64_t>(tv));
+                if (frames.empty()) return JsonData(std::get<int64_t>(tv));
+                place(std::get<int64_t>(tv));
                 continue;
             case JsonToken::Double:
-                if (!place(std::get<double>(tv))) return JsonData(std::get<double>(tv));
+                if (frames.empty()) return JsonData(std::get<double>(tv));
+                place(std::get<double>(tv));
                 continue;
             case JsonToken::Boolean:
-                if (!place(std::get<bool>(tv))) return JsonData(std::get<bool>(tv));
+                if (frames.empty()) return JsonData(std::get<bool>(tv));
+                place(std::get<bool>(tv));
                 continue;
             case JsonToken::Null:
             case JsonToken::None:
-                if (!place()) return JsonData();
+                if (frames.empty()) return JsonData();
+                place();
                 continue;
         }
     }

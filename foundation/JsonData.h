@@ -28,7 +28,7 @@ class Value;
 }
 
 class JsonData {
-public:
+  public:
     using Member = std::pair<std::string, JsonData>;
 
     // ---- Construction and kind. The five plain kinds convert to JsonData implicitly.
@@ -154,8 +154,10 @@ public:
     // the signed range is a JsonException (a JsonData holds signed integers only).
     static JsonData Read(JsonReader& reader);
 
-private:
+  private:
     struct ObjectExtras;  // an object's name index and cached text, made when first needed
+    struct ValueSlot;     // scratch of Read
+    struct MemberSlot;
 
     struct ArrayValue {
         std::vector<JsonData> items;
@@ -190,6 +192,7 @@ private:
     void DestroyValue() noexcept;  // back to None
     void CopyValue(const JsonData& other);
     static void MoveValue(JsonData& to, JsonData& from) noexcept;  // to holds no value; from ends None
+    static void Relocate(JsonData& to, JsonData& from) noexcept;   // the same, elements not re-pointed
     bool IsInside(const JsonData& other) const;
     void Touch() noexcept;  // drops the cached text here and in every container above
     static void WriteJson(const JsonData& data, JsonWriter& writer);

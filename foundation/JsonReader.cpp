@@ -53,6 +53,10 @@ bool TooLarge(std::string_view t) {
 
 JsonReader::JsonReader(std::string json_text) : lexer_(std::move(json_text)) {}
 
+JsonReader::JsonReader(const char* json_text) : lexer_(std::string(json_text != nullptr ? json_text : "")) {}
+
+JsonReader::JsonReader(std::string_view json_text) : lexer_(json_text) {}
+
 JsonReader::JsonReader(std::istream& reader) : lexer_(reader) {}
 
 bool JsonReader::Read() {
@@ -212,6 +216,31 @@ void JsonReader::ReadNumber() {
         token_value_ = d;
         return;
     }
+    // Up to 19 digits the magnitude fits 64 bits unsigned without overflow: the usual case,
+    // without a conversion call per kind.
+    const bool negative = text[0] == '-';
+    const size_t digits = text.size() - (negative ? 1 : 0);
+    if (digits <= 19) {
+        uint64_t magnitude = 0;
+        for (const char* p = first + (negative ? 1 : 0); p < last; ++p) {
+            magnitude = magnitude * 10 + static_cast<unsigned>(*p - '0');
+        }
+        if (negative ? magnitude <= 0x80000000ull : magnitude <= 0x7FFFFFFFull) {
+            token_ = JsonToken::Int;
+            token_value_ = static_cast<int32_t>(negative ? 0 - magnitude : magnitude);
+            return;
+        }
+        token_ = JsonToken::Long;
+        if (negative) {
+            if (magnitude > 0x8000000000000000ull) OutOfRange(text);
+            token_value_ = static_cast<int64_t>(0 - magnitude);
+        } else if (magnitude <= 0x7FFFFFFFFFFFFFFFull) {
+            token_value_ = static_cast<int64_t>(magnitude);
+        } else {
+            token_value_ = magnitude;
+        }
+        return;
+    }
     int32_t i = 0;
     if (std::from_chars(first, last, i).ec == std::errc()) {
         token_ = JsonToken::Int;
@@ -235,7 +264,8 @@ void JsonReader::ReadNumber() {
 
 // The symbol is shown as it stands in the input; a string as the word "string".
 void JsonReader::InvalidToken(Lexer::Token t) const {
-    static constexpr const char* kSymbols[] = {"{", "}", "[", "]", ",", ":", "string", "", "true", "false", "null"};
+    static constexpr const char* kSymbols[] = {"{",      "}", "[",    "]",     ",",   ":",
+                                               "string", "",  "true", "false", "null"};
     static_assert(static_cast<int>(Lexer::Token::Null) == 10, "one symbol per lexer token, in order");
     const std::string symbol =
         t == Lexer::Token::Number ? std::string(lexer_.NumberText()) : kSymbols[static_cast<int>(t)];

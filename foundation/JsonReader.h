@@ -20,6 +20,7 @@
 #include <exception>
 #include <istream>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -27,15 +28,19 @@
 #include "foundation/Lexer.h"
 
 class JsonReader {
-public:
+  public:
     // Value of the current token: the text of PropertyName and String, int32_t of Int,
     // int64_t or uint64_t of Long, double of Double, bool of Boolean, nothing otherwise.
     using TokenValue = std::variant<std::monostate, std::string, int32_t, int64_t, uint64_t, double, bool>;
 
     static constexpr int MaxDepth = 512;
 
-    // Reads the given text (owned by the reader).
+    // Reads the given text (owned by the reader; move a string in to spare the copy).
     explicit JsonReader(std::string json_text);
+    explicit JsonReader(const char* json_text);  // null reads as an empty text
+    // Reads a text the caller keeps alive and unchanged while reading, without a copy. Only
+    // an explicit string_view borrows: a string, even a temporary or const one, is owned.
+    explicit JsonReader(std::string_view json_text);
     // Reads from a stream the caller keeps alive and owns (never closed by the reader).
     explicit JsonReader(std::istream& reader);
 
@@ -62,16 +67,16 @@ public:
     // True right after the token that completes a JSON text.
     bool EndOfJson() const { return end_of_json_; }
 
-private:
+  private:
     enum class State : unsigned char {
-        Text,                  // a text starts: "[" or "{"
-        ValueOrArrayEnd,       // after "["
-        Value,                 // after "," in an array, or after ":"
-        CommaOrArrayEnd,       // after an array element
-        PropertyOrObjectEnd,   // after "{"
-        Property,              // after "," in an object
-        Colon,                 // after a property name
-        CommaOrObjectEnd,      // after a member value
+        Text,                 // a text starts: "[" or "{"
+        ValueOrArrayEnd,      // after "["
+        Value,                // after "," in an array, or after ":"
+        CommaOrArrayEnd,      // after an array element
+        PropertyOrObjectEnd,  // after "{"
+        Property,             // after "," in an object
+        Colon,                // after a property name
+        CommaOrObjectEnd,     // after a member value
     };
 
     bool Advance();

@@ -4,8 +4,10 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <stdexcept>
+#include <utility>
 
 #include "foundation/JsonException.h"
 #include "platform/core/NumberFormat.h"
@@ -33,6 +35,50 @@ char* PutUnitEscape(char* d, unsigned unit) {
     return d + 6;
 }
 
+// True when one of the eight bytes of x is not written as it is (below 32, the quote, the
+// backslash, 127 or above).
+constexpr bool NeedsEscape(uint64_t x) {
+    constexpr uint64_t kOnes = 0x0101010101010101ull;
+    constexpr uint64_t kHigh = 0x8080808080808080ull;
+    auto hasZero = [](uint64_t v) { return ((v - kOnes) & ~v & kHigh) != 0; };
+    const bool below32 = ((x - kOnes * 0x20) & ~x & kHigh) != 0;
+    return (x & kHigh) != 0 || below32 || hasZero(x ^ (kOnes * '"')) || hasZero(x ^ (kOnes * '\\')) ||
+           hasZero(x ^ (kOnes * 0x7F));
+}
+
+// Decodes one well-formed UTF-8 sequence of two to four bytes at p (no surrogates, no
+// overlong forms) into one or two UTF-16 units and advances p; 0 (p unchanged) for
+// anything else, ASCII included.
+int DecodeStrict(const unsigned char*& p, const unsigned char* end, unsigned* units) {
+    const unsigned b0 = p[0];
+    const auto avail = static_cast<size_t>(end - p);
+    auto cont = [p](size_t i) { return (p[i] & 0xC0u) == 0x80u; };
+    if (b0 >= 0xC2 && b0 <= 0xDF) {
+        if (avail < 2 || !cont(1)) return 0;
+        units[0] = ((b0 & 0x1Fu) << 6) | (p[1] & 0x3Fu);
+        p += 2;
+        return 1;
+    }
+    if (b0 >= 0xE0 && b0 <= 0xEF) {
+        if (avail < 3 || !cont(1) || !cont(2)) return 0;
+        if ((b0 == 0xE0 && p[1] < 0xA0) || (b0 == 0xED && p[1] >= 0xA0)) return 0;
+        units[0] = ((b0 & 0x0Fu) << 12) | ((p[1] & 0x3Fu) << 6) | (p[2] & 0x3Fu);
+        p += 3;
+        return 1;
+    }
+    if (b0 >= 0xF0 && b0 <= 0xF4) {
+        if (avail < 4 || !cont(1) || !cont(2) || !cont(3)) return 0;
+        if ((b0 == 0xF0 && p[1] < 0x90) || (b0 == 0xF4 && p[1] >= 0x90)) return 0;
+        const unsigned cp =
+            ((b0 & 0x07u) << 18) | ((p[1] & 0x3Fu) << 12) | ((p[2] & 0x3Fu) << 6) | (p[3] & 0x3Fu);
+        units[0] = 0xD800 + ((cp - 0x10000) >> 10);
+        units[1] = 0xDC00 + ((cp - 0x10000) & 0x3FF);
+        p += 4;
+        return 2;
+    }
+    return 0;
+}
+
 bool IsDecimalText(std::string_view t) {
     size_t i = !t.empty() && t[0] == '-' ? 1 : 0;
     const size_t intStart = i;
@@ -53,10 +99,17 @@ JsonWriter::JsonWriter(std::string& sb) : sb_(&sb) { ctx_stack.emplace_back(); }
 
 JsonWriter::JsonWriter(std::ostream& writer) : stream_(&writer) { ctx_stack.emplace_back(); }
 
-std::string JsonWriter::ToString() const {
+std::string JsonWriter::ToString() const& {
     if (sb_ != nullptr) return *sb_;
     if (stream_ != nullptr) return std::string();
     return std::string(buf_.data(), len_);
+}
+
+std::string JsonWriter::ToString() && {
+    if (sb_ != nullptr || stream_ != nullptr) return std::as_const(*this).ToString();
+    buf_.resize(len_);
+    len_ = 0;
+    return std::move(buf_);
 }
 
 void JsonWriter::Reset() {
@@ -68,9 +121,7 @@ void JsonWriter::Reset() {
     if (sb_ != nullptr) sb_->clear();
 }
 
-void JsonWriter::Grow(size_t n) {
-    buf_.resize(std::max(buf_.size() * 2, len_ + n + 256));
-}
+void JsonWriter::Grow(size_t n) { buf_.resize(std::max(buf_.size() * 2, len_ + n + 256)); }
 
 void JsonWriter::Check(Condition cond) const {
     if (has_reached_end) throw JsonException("A complete JSON symbol has already been written");
@@ -80,7 +131,8 @@ void JsonWriter::Check(Condition cond) const {
             if (!context.InArray) throw JsonException("Can't close an array here");
             break;
         case Condition::InObject:
-            if (!context.InObject || context.ExpectingValue) throw JsonException("Can't close an object here");
+            if (!context.InObject || context.ExpectingValue)
+                throw JsonException("Can't close an object here");
             break;
         case Condition::NotAProperty:
             if (context.InObject && !context.ExpectingValue) throw JsonException("Expected a property");
@@ -119,6 +171,16 @@ void JsonWriter::PutString(std::string_view str) {
     char* d = Room(str.size() + 2);
     *d++ = '"';
     while (p < end) {
+        // Eight bytes at a time while none of them needs an escape.
+        while (end - p >= 8) {
+            uint64_t x;
+            std::memcpy(&x, p, 8);
+            if (NeedsEscape(x)) break;
+            std::memcpy(d, p, 8);
+            d += 8;
+            p += 8;
+        }
+        if (p == end) break;
         const unsigned char c = *p;
         if (kRaw[c]) {
             *d++ = static_cast<char>(c);
@@ -127,13 +189,24 @@ void JsonWriter::PutString(std::string_view str) {
         }
         Commit(d);
         if (c >= 0x80) {
-            // Non-ASCII: decode the run to UTF-16 units (bad bytes give U+FFFD).
-            const auto* start = p;
-            while (p < end && *p >= 0x80) ++p;
-            const std::u16string units =
-                text::Utf8ToUtf16(std::string_view(reinterpret_cast<const char*>(start), static_cast<size_t>(p - start)));
-            d = Room(units.size() * 6);
-            for (const char16_t unit : units) d = PutUnitEscape(d, unit);
+            // Non-ASCII: well-formed sequences are decoded here; from the first byte that
+            // is not one, the rest of the run goes through the general decoder (bad bytes
+            // give U+FFFD, encoded surrogates their unit), which decodes it the same way.
+            unsigned units[2];
+            int count = 0;
+            while (p < end && (count = DecodeStrict(p, end, units)) > 0) {
+                d = Room(12);
+                for (int i = 0; i < count; ++i) d = PutUnitEscape(d, units[i]);
+                Commit(d);
+            }
+            if (p < end && *p >= 0x80) {
+                const auto* start = p;
+                while (p < end && *p >= 0x80) ++p;
+                const std::u16string rest = text::Utf8ToUtf16(
+                    std::string_view(reinterpret_cast<const char*>(start), static_cast<size_t>(p - start)));
+                d = Room(rest.size() * 6);
+                for (const char16_t unit : rest) d = PutUnitEscape(d, unit);
+            }
         } else {
             ++p;
             d = Room(6);
@@ -303,7 +376,9 @@ void JsonWriter::Write(std::string_view str) {
     Flush();
 }
 
-void JsonWriter::Write(const char* str) { Write(str != nullptr ? std::string_view(str) : std::string_view()); }
+void JsonWriter::Write(const char* str) {
+    Write(str != nullptr ? std::string_view(str) : std::string_view());
+}
 
 void JsonWriter::WriteDecimal(std::string_view decimal_text) {
     if (!IsDecimalText(decimal_text)) {

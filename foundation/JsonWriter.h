@@ -19,7 +19,7 @@
 
 // One open level of the text being written.
 struct WriterContext {
-    int Count = 0;                // items written at this level (a property's value does not count)
+    int Count = 0;  // items written at this level (a property's value does not count)
     bool InArray = false;
     bool InObject = false;
     bool ExpectingValue = false;  // a property name was written and its value is due
@@ -27,7 +27,7 @@ struct WriterContext {
 };
 
 class JsonWriter {
-public:
+  public:
     // Writes into an internal text (ToString()).
     JsonWriter();
     // Appends to the caller's string, which must outlive the writer; Reset() empties it.
@@ -50,7 +50,10 @@ public:
     std::ostream* TextWriter() const { return stream_; }
     // The text written so far (into the internal text or the caller's string); empty for
     // a stream.
-    std::string ToString() const;
+    std::string ToString() const&;
+    // The same from a writer that is done: the internal text is handed over, not copied,
+    // and the writer is left empty.
+    std::string ToString() &&;
     // Back to a fresh writer: no open levels, nothing written. The settings stay.
     void Reset();
 
@@ -74,7 +77,7 @@ public:
     // fraction), written as it is.
     void WriteDecimal(std::string_view decimal_text);
 
-private:
+  private:
     enum class Condition { InArray, InObject, NotAProperty, Property, Value };
 
     void DoValidation(Condition cond) const {

@@ -46,6 +46,8 @@ Lexer::Lexer(std::string text) : text_(std::move(text)) {
     end_ = cur_ + text_.size();
 }
 
+Lexer::Lexer(std::string_view text) : cur_(text.data()), end_(text.data() + text.size()) {}
+
 Lexer::Lexer(std::istream& source) : stream_(&source) {}
 
 void Lexer::Close() {
@@ -53,11 +55,6 @@ void Lexer::Close() {
     stream_ = nullptr;
     cur_ = end_ = mark_ = nullptr;
     number_ = {};
-}
-
-int Lexer::Peek() {
-    if (cur_ == end_ && !Refill()) return -1;
-    return static_cast<unsigned char>(*cur_);
 }
 
 // Called only when cur_ == end_. Keeps the bytes from mark_ (a number being read) and
@@ -114,7 +111,8 @@ void Lexer::CompleteTrailingSequence(size_t& size) {
         }
         if (missing == 0) return;
         if (text_.size() < size + missing) text_.resize(size + kChunk);
-        const std::streamsize got = stream_->rdbuf()->sgetn(text_.data() + size, static_cast<std::streamsize>(missing));
+        const std::streamsize got =
+            stream_->rdbuf()->sgetn(text_.data() + size, static_cast<std::streamsize>(missing));
         if (got <= 0) return;
         size += static_cast<size_t>(got);
     }
@@ -357,7 +355,8 @@ void Lexer::SkipComment() {
     if (c == '/') {
         ++cur_;
         for (;;) {
-            const auto* lf = static_cast<const char*>(std::memchr(cur_, '\n', static_cast<size_t>(end_ - cur_)));
+            const auto* lf =
+                static_cast<const char*>(std::memchr(cur_, '\n', static_cast<size_t>(end_ - cur_)));
             if (lf != nullptr) {
                 cur_ = lf + 1;
                 return;
@@ -393,7 +392,8 @@ void Lexer::InvalidCharacter(int c) const {
     } else {
         // Show the whole character the byte starts (or U+FFFD for a bad byte).
         const size_t avail = static_cast<size_t>(end_ - cur_);
-        const size_t len = std::min<size_t>(avail, static_cast<size_t>(SequenceLength(static_cast<unsigned char>(c))));
+        const size_t len =
+            std::min<size_t>(avail, static_cast<size_t>(SequenceLength(static_cast<unsigned char>(c))));
         const std::u16string units = text::Utf8ToUtf16(std::string_view(cur_, len));
         const bool pair = units.size() >= 2 && units[0] >= 0xD800 && units[0] <= 0xDBFF;
         shown = text::Utf16ToUtf8(std::u16string_view(units).substr(0, pair ? 2 : 1));

@@ -4,15 +4,16 @@
 // out as WTF-8, with a "\uD83D\uDE00" escape pair joined into one code point, and bytes
 // that form no UTF-8 sequence each become U+FFFD, as a text decoder would make them.
 //
-// The source is either a text the lexer owns or a stream it reads in chunks; a chunk never
-// ends inside a UTF-8 sequence, so a token split across chunks decodes as a whole.
+// The source is a text the lexer owns, a text it borrows, or a stream it reads in chunks;
+// a chunk never ends inside a UTF-8 sequence, so a token split across chunks decodes as a
+// whole.
 
 #include <istream>
 #include <string>
 #include <string_view>
 
 class Lexer {
-public:
+  public:
     enum class Token : unsigned char {
         ObjectStart,  // {
         ObjectEnd,    // }
@@ -28,6 +29,8 @@ public:
     };
 
     explicit Lexer(std::string text);
+    // Reads a text the caller keeps alive and unchanged until the lexer is done with it.
+    explicit Lexer(std::string_view text);
     explicit Lexer(std::istream& source);
 
     Lexer(const Lexer&) = delete;
@@ -56,8 +59,12 @@ public:
     // Stops reading: an owned text is released, a stream is no longer read.
     void Close();
 
-private:
-    int Peek();  // next byte (0..255) without consuming it, or -1 at the end of input
+  private:
+    // Next byte (0..255) without consuming it, or -1 at the end of input.
+    int Peek() {
+        if (cur_ != end_) return static_cast<unsigned char>(*cur_);
+        return Refill() ? static_cast<unsigned char>(*cur_) : -1;
+    }
     bool Refill();
     void CompleteTrailingSequence(size_t& size);
 

@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(g++ cmake ninja-build pkg-config
   libcurl4-openssl-dev libzip-dev libssl-dev libfmt-dev
   libcpp-httplib-dev libcli11-dev nlohmann-json3-dev
-  libgtest-dev libgmock-dev libbenchmark-dev libpng-dev)
+  libgtest-dev libgmock-dev libbenchmark-dev rapidjson-dev libpng-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -23,7 +23,8 @@ char* WriteFewDecimals(char* out, double value) {
     for (int k = 0; k < 10; ++k) {
         const double scaled = magnitude * kPow10[k];
         if (scaled >= 1125899906842624.0) return nullptr;  // 2^50
-        const auto m = static_cast<uint64_t>(std::llround(scaled));
+        // Rounds half away from zero as llround does (exact here: scaled < 2^50), without its call.
+        const auto m = static_cast<uint64_t>(scaled + 0.5);
         if (static_cast<double>(m) / kPow10[k] != magnitude) continue;
         char digits[24];
         const int count = static_cast<int>(std::to_chars(digits, digits + sizeof digits, m).ptr - digits);

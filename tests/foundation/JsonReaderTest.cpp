@@ -1,14 +1,13 @@
-#include "foundation/JsonReader.h"
-
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "foundation/JsonException.h"
-#include "platform/core/NumberFormat.h"
 #include "fixtures/ChunkedStreamBuf.h"
+#include "foundation/JsonException.h"
+#include "foundation/JsonReader.h"
+#include "platform/core/NumberFormat.h"
 
 namespace {
 
@@ -65,9 +64,13 @@ std::string ReadAll(const std::string& text, bool comments = true, bool singleQu
 
 const std::string kIncomplete = "error: Input doesn't evaluate to proper JSON text";
 
-std::string InvalidChar(const std::string& c) { return "error: Invalid character '" + c + "' in input string"; }
+std::string InvalidChar(const std::string& c) {
+    return "error: Invalid character '" + c + "' in input string";
+}
 std::string InvalidToken(const std::string& t) { return "error: Invalid token '" + t + "' in input string"; }
-std::string OutOfRange(const std::string& n) { return "error: Number out of range '" + n + "' in input string"; }
+std::string OutOfRange(const std::string& n) {
+    return "error: Number out of range '" + n + "' in input string";
+}
 
 TEST(JsonReaderTest, NumberKinds) {
     struct Case {
@@ -127,9 +130,11 @@ TEST(JsonReaderTest, AcceptAndRejectWithEachSwitch) {
     const std::vector<Case> cases = {
         {"comments and single quotes", "{'a': /* c */ 1} // end", quoteA, "{ P:a " + InvalidChar("/"),
          "{ " + InvalidChar("'")},
-        {"line comment to end of input", "[1] // no line feed", "[ I:1 ] end", "[ I:1 ] " + InvalidChar("/"), ""},
+        {"line comment to end of input", "[1] // no line feed", "[ I:1 ] end", "[ I:1 ] " + InvalidChar("/"),
+         ""},
         {"block comment spanning lines", "[/* a\n * b **/1]", "[ I:1 ] end", "[ " + InvalidChar("/"), ""},
-        {"unterminated block comment", "[1] /* open", "[ I:1 ] " + kIncomplete, "[ I:1 ] " + InvalidChar("/"), ""},
+        {"unterminated block comment", "[1] /* open", "[ I:1 ] " + kIncomplete, "[ I:1 ] " + InvalidChar("/"),
+         ""},
         {"slash starting no comment", "[/x]", "[ " + InvalidChar("x"), "[ " + InvalidChar("/"), ""},
         {"comment right after a number", "[1/**/]", "[ " + InvalidChar("/"), "", ""},
         {"only a comment", "// nothing", "end", InvalidChar("/"), ""},
@@ -192,8 +197,8 @@ TEST(JsonReaderTest, AcceptAndRejectWithEachSwitch) {
 TEST(JsonReaderTest, StringContents) {
     struct Case {
         const char* label;
-        std::string text;    // between the brackets
-        std::string value;   // the string token's text
+        std::string text;   // between the brackets
+        std::string value;  // the string token's text
     };
     const std::vector<Case> cases = {
         {"simple escapes", R"("\"\\\/\b\f\n\r\t")", "\"\\/\b\f\n\r\t"},
@@ -204,7 +209,8 @@ TEST(JsonReaderTest, StringContents) {
         {"reversed pair stays two units", R"("\uDE00\uD83D")", "\xED\xB8\x80\xED\xA0\xBD"},
         {"raw control characters taken", std::string("\"a\x01\tb\n\x1F\x7F\""), "a\x01\tb\n\x1F\x7F"},
         {"raw NUL taken", std::string("\"a\0b\"", 5), std::string("a\0b", 3)},
-        {"UTF-8 kept", "\"\xE4\xB8\xAD\xE6\x96\x87\xF0\x9F\x98\x80\"", "\xE4\xB8\xAD\xE6\x96\x87\xF0\x9F\x98\x80"},
+        {"UTF-8 kept", "\"\xE4\xB8\xAD\xE6\x96\x87\xF0\x9F\x98\x80\"",
+         "\xE4\xB8\xAD\xE6\x96\x87\xF0\x9F\x98\x80"},
         {"invalid bytes become U+FFFD", "\"a\xFF\xC0\x80z\"", "a\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBDz"},
         {"cut sequence becomes U+FFFD", "\"\xE4\xB8\"", "\xEF\xBF\xBD\xEF\xBF\xBD"},
         {"raw encoded surrogates join", "\"\xED\xA0\xBD\xED\xB8\x80\"", "\xF0\x9F\x98\x80"},
@@ -229,6 +235,16 @@ TEST(JsonReaderTest, EndFlagsAcrossSuccessiveTexts) {
     EXPECT_TRUE(r.EndOfInput());
     EXPECT_FALSE(r.Read());
     EXPECT_EQ(r.Token(), JsonToken::None);
+}
+
+// A borrowed text is read up to its own end, even inside a larger buffer, and a number at
+// its very end is complete there.
+TEST(JsonReaderTest, BorrowedTextEndsWhereItsViewEnds) {
+    const std::string buffer = "[1,25]5]";
+    JsonReader r(std::string_view(buffer).substr(0, 6));
+    EXPECT_EQ(ReadAll(r), "[ I:1 I:25 ] end");
+    JsonReader cut(std::string_view(buffer).substr(0, 5));
+    EXPECT_EQ(ReadAll(cut), "[ I:1 I:25 error: Input doesn't evaluate to proper JSON text");
 }
 
 TEST(JsonReaderTest, CloseEndsReading) {
@@ -270,7 +286,7 @@ TEST(JsonReaderTest, NestingLimit) {
         };
         int tokens = 0;
         JsonReader ok(nested(limit));
-        EXPECT_NO_THROW(while (ok.Read()) ++tokens);
+        EXPECT_NO_THROW(while (ok.Read())++ tokens);
         EXPECT_GE(tokens, 2 * limit);
         JsonReader tooDeep(nested(limit + 1));
         EXPECT_NE(ReadAll(tooDeep).find("error: Input nests arrays and objects deeper than 512 levels"),
@@ -295,7 +311,8 @@ TEST(JsonReaderTest, ValueCanBeMovedOut) {
 }
 
 TEST(JsonReaderTest, StreamSourceReadsLikeTextInAnyChunking) {
-    std::string text = "{'k\xC3\xA9y': [12345678901, -0.5e-3, true, null, \"\\uD83D\\uDE00 \xE4\xB8\xAD\xF0\x9F\x98\x80\"],";
+    std::string text =
+        "{'k\xC3\xA9y': [12345678901, -0.5e-3, true, null, \"\\uD83D\\uDE00 \xE4\xB8\xAD\xF0\x9F\x98\x80\"],";
     text += " /* comment */ \"a\": \"\xFFz\", // line\n \"n\": 2147483648 } [9223372036854775808]";
     std::string big = "[";
     for (int i = 0; i < 20000; ++i) big += "\"\xE6\x96\x87" + std::to_string(i) + "\",";

@@ -1,8 +1,7 @@
-#include "foundation/JsonWriter.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <limits>
@@ -13,6 +12,8 @@
 
 #include "foundation/JsonException.h"
 #include "foundation/JsonReader.h"
+#include "foundation/JsonWriter.h"
+#include "platform/core/TextCodec.h"
 
 namespace {
 
@@ -60,6 +61,77 @@ TEST(JsonWriterTest, StringEscapes) {
     EXPECT_EQ(w.ToString(), "[\"\"");
 }
 
+// What the escape rules make of text, unit by unit from the general decoder.
+std::string EscapedByRule(std::string_view s) {
+    std::string out = "\"";
+    for (const char16_t u : text::Utf8ToUtf16(s)) {
+        switch (u) {
+            case '\b':
+                out += "\\b";
+                continue;
+            case '\t':
+                out += "\\t";
+                continue;
+            case '\n':
+                out += "\\n";
+                continue;
+            case '\f':
+                out += "\\f";
+                continue;
+            case '\r':
+                out += "\\r";
+                continue;
+            case '"':
+                out += "\\\"";
+                continue;
+            case '\\':
+                out += "\\\\";
+                continue;
+            default:
+                break;
+        }
+        if (u >= 32 && u <= 126) {
+            out += static_cast<char>(u);
+        } else {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "\\u%04X", static_cast<unsigned>(u));
+            out += hex;
+        }
+    }
+    return out + "\"";
+}
+
+// Plain runs are copied in blocks and well-formed sequences decoded on the spot: a special
+// byte or sequence at any offset, alone or before others, must come out as the rules say.
+TEST(JsonWriterTest, EscapesHoldAtEveryOffset) {
+    const std::vector<std::string> specials = {"\"",
+                                               "\\",
+                                               "\x1F",
+                                               std::string(1, '\0'),
+                                               "\x7F",
+                                               "\n",
+                                               "\xC3\xA9",
+                                               "\xE4\xB8\xAD",
+                                               "\xF0\x9F\x98\x80",
+                                               "\xED\xA0\x80",
+                                               "\xED\xB0\x80",
+                                               "\xFF",
+                                               "\xC0\xAF",
+                                               "\xE0\x80\xAF",
+                                               "\xF4\x90\x80\x80",
+                                               "\xE4\xB8",
+                                               "\xC3\xA9\xFF\xE4\xB8\xAD",
+                                               "\xF0\x9F\x98\x80\xED\xA0\x80z"};
+    for (const std::string& special : specials) {
+        for (size_t offset = 0; offset <= 17; ++offset) {
+            for (const char* tail : {"", "tail of plain text", "\xE4\xB8\xAD"}) {
+                const std::string input = std::string(offset, 'a') + special + tail;
+                EXPECT_EQ(Escaped(input), EscapedByRule(input)) << "offset " << offset;
+            }
+        }
+    }
+}
+
 TEST(JsonWriterTest, EscapedTextReadsBackToTheSameUnits) {
     const std::string original = "\xC3\xA9\n\x01\x7F\xE4\xB8\xAD\xF0\x9F\x98\x80\xED\xA0\x80\"\\/";
     JsonReader r("[" + Escaped(original) + "]");
@@ -103,7 +175,8 @@ TEST(JsonWriterTest, DoubleLayout) {
 }
 
 TEST(JsonWriterTest, DoublesReadBackExactly) {
-    for (double d : {0.1 + 0.2, 1.0 / 3, 1e-300, 123456.789e100, 5e-324, 2.2250738585072014e-308, 9007199254740993.0}) {
+    for (double d :
+         {0.1 + 0.2, 1.0 / 3, 1e-300, 123456.789e100, 5e-324, 2.2250738585072014e-308, 9007199254740993.0}) {
         JsonReader r("[" + Number(d) + "]");
         ASSERT_TRUE(r.Read());
         ASSERT_TRUE(r.Read());
@@ -137,7 +210,8 @@ TEST(JsonWriterTest, IntegersBooleansAndDecimals) {
     EXPECT_EQ(w.ToString(), "[-2147483648,-9223372036854775808,18446744073709551615,true,false,1.50,-7]");
     JsonWriter bad;
     bad.WriteArrayStart();
-    for (const char* t : {"", "1.", ".5", "1e5", "+1", "abc"}) EXPECT_THROW(bad.WriteDecimal(t), std::invalid_argument) << t;
+    for (const char* t : {"", "1.", ".5", "1e5", "+1", "abc"})
+        EXPECT_THROW(bad.WriteDecimal(t), std::invalid_argument) << t;
 }
 
 std::string Pretty(const std::function<void(JsonWriter&)>& write, int indent = 4) {
@@ -201,10 +275,19 @@ TEST(JsonWriterTest, ValidationFailures) {
     };
     const std::vector<Case> cases = {
         {"value at the top", [](JsonWriter&) {}, [](JsonWriter& w) { w.Write(1); }, "Can't add a value here"},
-        {"text at the top", [](JsonWriter&) {}, [](JsonWriter& w) { w.Write("a"); }, "Can't add a value here"},
-        {"second text", [](JsonWriter& w) { w.WriteArrayStart(); w.WriteArrayEnd(); },
+        {"text at the top", [](JsonWriter&) {}, [](JsonWriter& w) { w.Write("a"); },
+         "Can't add a value here"},
+        {"second text",
+         [](JsonWriter& w) {
+             w.WriteArrayStart();
+             w.WriteArrayEnd();
+         },
          [](JsonWriter& w) { w.WriteArrayStart(); }, "A complete JSON symbol has already been written"},
-        {"close after the end", [](JsonWriter& w) { w.WriteObjectStart(); w.WriteObjectEnd(); },
+        {"close after the end",
+         [](JsonWriter& w) {
+             w.WriteObjectStart();
+             w.WriteObjectEnd();
+         },
          [](JsonWriter& w) { w.WriteObjectEnd(); }, "A complete JSON symbol has already been written"},
         {"close array at the top", [](JsonWriter&) {}, [](JsonWriter& w) { w.WriteArrayEnd(); },
          "Can't close an array here"},
@@ -212,7 +295,11 @@ TEST(JsonWriterTest, ValidationFailures) {
          [](JsonWriter& w) { w.WriteArrayEnd(); }, "Can't close an array here"},
         {"close object in an array", [](JsonWriter& w) { w.WriteArrayStart(); },
          [](JsonWriter& w) { w.WriteObjectEnd(); }, "Can't close an object here"},
-        {"close object while a value is due", [](JsonWriter& w) { w.WriteObjectStart(); w.WritePropertyName("a"); },
+        {"close object while a value is due",
+         [](JsonWriter& w) {
+             w.WriteObjectStart();
+             w.WritePropertyName("a");
+         },
          [](JsonWriter& w) { w.WriteObjectEnd(); }, "Can't close an object here"},
         {"array where a property is due", [](JsonWriter& w) { w.WriteObjectStart(); },
          [](JsonWriter& w) { w.WriteArrayStart(); }, "Expected a property"},
@@ -222,11 +309,20 @@ TEST(JsonWriterTest, ValidationFailures) {
          [](JsonWriter& w) { w.WritePropertyName("a"); }, "Can't add a property here"},
         {"property at the top", [](JsonWriter&) {}, [](JsonWriter& w) { w.WritePropertyName("a"); },
          "Can't add a property here"},
-        {"two names in a row", [](JsonWriter& w) { w.WriteObjectStart(); w.WritePropertyName("a"); },
+        {"two names in a row",
+         [](JsonWriter& w) {
+             w.WriteObjectStart();
+             w.WritePropertyName("a");
+         },
          [](JsonWriter& w) { w.WritePropertyName("b"); }, "Can't add a property here"},
         {"value without a name", [](JsonWriter& w) { w.WriteObjectStart(); },
          [](JsonWriter& w) { w.Write(true); }, "Can't add a value here"},
-        {"second value for one name", [](JsonWriter& w) { w.WriteObjectStart(); w.WritePropertyName("a"); w.Write(1); },
+        {"second value for one name",
+         [](JsonWriter& w) {
+             w.WriteObjectStart();
+             w.WritePropertyName("a");
+             w.Write(1);
+         },
          [](JsonWriter& w) { w.Write(2); }, "Can't add a value here"},
     };
     for (const auto& c : cases) {
@@ -266,6 +362,8 @@ TEST(JsonWriterTest, ResetAndSinks) {
     own.WriteObjectEnd();
     EXPECT_EQ(own.ToString(), "{}");
     EXPECT_EQ(own.TextWriter(), nullptr);
+    EXPECT_EQ(std::move(own).ToString(), "{}");  // handed over
+    EXPECT_EQ(own.ToString(), "");
 
     std::string sb = "prefix:";
     JsonWriter builder(sb);
