@@ -2,7 +2,7 @@
 # Installs the build and test dependencies from Debian's packages. Safe to run again.
 set -euo pipefail
 packages=(g++ cmake ninja-build pkg-config
-  libcurl4-openssl-dev libzip-dev libssl-dev libfmt-dev
+  libcurl4-openssl-dev libzip-dev libssl-dev
   libcpp-httplib-dev libcli11-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev rapidjson-dev libpng-dev)
 missing=()
