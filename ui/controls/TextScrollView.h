@@ -13,6 +13,17 @@
 
 class TextScrollView : public engine::Cloneable<TextScrollView> {
   public:
+    TextScrollView() = default;
+    // Copies the template's settings; an animation under way belongs to the original.
+    TextScrollView(const TextScrollView& other)
+        : Cloneable(other),
+          MyScrollView(other.MyScrollView),
+          ContentText(other.ContentText),
+          Scrollbar(other.Scrollbar),
+          MoveBottomSpd(other.MoveBottomSpd),
+          MaxLineNum(other.MaxLineNum),
+          OnlyChangeShowScroll(other.OnlyChangeShowScroll) {}
+
     engine::Handle<engine::ScrollPane> MyScrollView;
     // The one label that holds all text.
     engine::Handle<engine::TextLabel> ContentText;

@@ -83,3 +83,20 @@ TEST_F(TextScrollViewTest, MoveBottomRunsTheSharedAnimation) {
     EXPECT_FALSE(scrollView->IsMovingBottom());
     EXPECT_EQ(pane->VerticalNormalizedPosition(), 0);
 }
+
+TEST_F(TextScrollViewTest, ACopyTakesTheSettingsButNotAnAnimationUnderWay) {
+    scrollView->MaxLineNum = 7;
+    scrollView->MoveBottomSpd = 1200;
+    scrollView->MyScrollView->SetVerticalNormalizedPosition(1);
+    scrollView->MoveBottom();
+    RunFrames(1);
+    ASSERT_TRUE(scrollView->IsMovingBottom());
+
+    auto* copy = world.Instantiate(*scrollView);
+    EXPECT_EQ(copy->MaxLineNum, 7);
+    EXPECT_EQ(copy->MoveBottomSpd, 1200);
+    EXPECT_EQ(&copy->ContentText->Owner().Transform().Parent()->Owner(), &copy->Owner());
+    EXPECT_FALSE(copy->IsMovingBottom());
+    EXPECT_EQ(copy->CurUseFrame(), 0);
+    EXPECT_EQ(copy->CurBottomPos(), 0);
+}
