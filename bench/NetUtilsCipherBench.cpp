@@ -1,14 +1,16 @@
 // Throughput of the keyed byte cipher, the module unscrambler and the binary list reader,
 // each beside memcpy of the same number of bytes in the same run. After the usual table the
-// program prints each one's ratio to its memcpy.
+// program prints each one's ratio to its memcpy, from the medians of five repetitions.
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <cstring>
-#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "bench/MedianReporter.h"
 #include "foundation/BinaryWriter.h"
 #include "foundation/EnTUtils.h"
 #include "foundation/MemoryStream.h"
@@ -20,6 +22,7 @@ namespace {
 constexpr std::size_t kLarge = 64u << 20;  // 64 MiB
 constexpr int64_t kCode = 12'345'678'901'234'567;
 constexpr int32_t kListCount = 32767;  // the longest short-counted list
+constexpr int kRepetitions = 5;
 
 std::vector<uint8_t> Filled(std::size_t size) {
     std::vector<uint8_t> data(size);
@@ -90,57 +93,47 @@ void BM_ReadListSizeShortInt32(benchmark::State& state) { ReadListOf(state, IntS
 void BM_Memcpy64KiB(benchmark::State& state) { MemcpyOf(state, 2 + kListCount * 2); }
 void BM_ReadListSizeShortInt16(benchmark::State& state) { ReadListOf(state, IntSizeEnum::Int16, 2); }
 
-BENCHMARK(BM_Memcpy64MiB)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(BM_EnTUtilsEncryptBytes64MiB)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(BM_EnTUtilsDecryptBytes64MiB)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(BM_EnTUtilsEncryptBytesPassword64MiB)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(BM_EncryptDll64MiB)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
-BENCHMARK(BM_Memcpy128KiB)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ReadListSizeShortInt32)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Memcpy64KiB)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ReadListSizeShortInt16)->Unit(benchmark::kMicrosecond);
+// Each one five times; the table shows the aggregates, the ratios use the medians.
+void Repeated(benchmark::internal::Benchmark* b) {
+    b->Repetitions(kRepetitions)->DisplayAggregatesOnly(true);
+}
 
-// Keeps each run's bytes per second so that the ratios can be printed after the table.
-class RatioReporter : public benchmark::ConsoleReporter {
-  public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            const auto it = run.counters.find("bytes_per_second");
-            if (it != run.counters.end()) rates_[run.benchmark_name()] = it->second.value;
-        }
-    }
-    void PrintRatios() const {
-        const std::pair<const char*, const char*> pairs[] = {
-            {"BM_EnTUtilsEncryptBytes64MiB/min_time:1.000", "BM_Memcpy64MiB/min_time:1.000"},
-            {"BM_EnTUtilsDecryptBytes64MiB/min_time:1.000", "BM_Memcpy64MiB/min_time:1.000"},
-            {"BM_EnTUtilsEncryptBytesPassword64MiB/min_time:1.000", "BM_Memcpy64MiB/min_time:1.000"},
-            {"BM_EncryptDll64MiB/min_time:1.000", "BM_Memcpy64MiB/min_time:1.000"},
-            {"BM_ReadListSizeShortInt32", "BM_Memcpy128KiB"},
-            {"BM_ReadListSizeShortInt16", "BM_Memcpy64KiB"},
-        };
-        std::printf("\nThroughput as a fraction of memcpy of the same bytes:\n");
-        for (const auto& [name, base] : pairs) {
-            const auto a = rates_.find(name);
-            const auto b = rates_.find(base);
-            if (a == rates_.end() || b == rates_.end() || b->second <= 0) continue;
-            std::printf("  %-52s %8.2f GB/s  %6.2f x memcpy (%.2f GB/s)\n", name, a->second / 1e9,
-                        a->second / b->second, b->second / 1e9);
-        }
-    }
+BENCHMARK(BM_Memcpy64MiB)->Unit(benchmark::kMillisecond)->MinTime(1.0)->Apply(Repeated);
+BENCHMARK(BM_EnTUtilsEncryptBytes64MiB)->Unit(benchmark::kMillisecond)->MinTime(1.0)->Apply(Repeated);
+BENCHMARK(BM_EnTUtilsDecryptBytes64MiB)->Unit(benchmark::kMillisecond)->MinTime(1.0)->Apply(Repeated);
+BENCHMARK(BM_EnTUtilsEncryptBytesPassword64MiB)->Unit(benchmark::kMillisecond)->MinTime(1.0)->Apply(Repeated);
+BENCHMARK(BM_EncryptDll64MiB)->Unit(benchmark::kMicrosecond)->MinTime(1.0)->Apply(Repeated);
+BENCHMARK(BM_Memcpy128KiB)->Unit(benchmark::kMicrosecond)->Apply(Repeated);
+BENCHMARK(BM_ReadListSizeShortInt32)->Unit(benchmark::kMicrosecond)->Apply(Repeated);
+BENCHMARK(BM_Memcpy64KiB)->Unit(benchmark::kMicrosecond)->Apply(Repeated);
+BENCHMARK(BM_ReadListSizeShortInt16)->Unit(benchmark::kMicrosecond)->Apply(Repeated);
 
-  private:
-    std::map<std::string, double> rates_;
-};
+void PrintRatios(const MedianReporter& reporter) {
+    const std::pair<const char*, const char*> pairs[] = {
+        {"BM_EnTUtilsEncryptBytes64MiB", "BM_Memcpy64MiB"},
+        {"BM_EnTUtilsDecryptBytes64MiB", "BM_Memcpy64MiB"},
+        {"BM_EnTUtilsEncryptBytesPassword64MiB", "BM_Memcpy64MiB"},
+        {"BM_EncryptDll64MiB", "BM_Memcpy64MiB"},
+        {"BM_ReadListSizeShortInt32", "BM_Memcpy128KiB"},
+        {"BM_ReadListSizeShortInt16", "BM_Memcpy64KiB"},
+    };
+    std::printf("\nThroughput as a fraction of memcpy of the same bytes (medians of the repetitions):\n");
+    for (const auto& [name, base] : pairs) {
+        const auto a = reporter.Figure(name);
+        const auto b = reporter.Figure(base);
+        if (!a || !b || *b <= 0) continue;
+        std::printf("  %-40s %8.2f GB/s  %6.2f x memcpy (%.2f GB/s)\n", name, *a / 1e9, *a / *b, *b / 1e9);
+    }
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter;
+    MedianReporter reporter(&MedianReporter::BytesPerSecond);
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatios();
+    PrintRatios(reporter);
     benchmark::Shutdown();
     return 0;
 }
