@@ -10,7 +10,8 @@ namespace engine {
 
 // ---- Component -------------------------------------------------------------------------------
 
-Component::Component(const Component& other) : Object(other) {}
+// The copy is of the same type (Clone), so it overrides the same hooks.
+Component::Component(const Component& other) : Object(other), hooks_(other.hooks_) {}
 
 Component::~Component() = default;
 
@@ -63,7 +64,9 @@ void Behaviour::SetEnabled(bool enabled) {
 
 bool Behaviour::IsActiveAndEnabled() const { return enabled_ && Component::IsActiveAndEnabled(); }
 
-RoutineHandle Behaviour::StartRoutine(Routine routine) { return GetWorld().StartRoutineOn(*this, std::move(routine)); }
+RoutineHandle Behaviour::StartRoutine(Routine routine) {
+    return GetWorld().StartRoutineOn(*this, std::move(routine));
+}
 
 void Behaviour::StopRoutine(const RoutineHandle& handle) { GetWorld().StopRoutine(*this, handle); }
 
@@ -81,7 +84,9 @@ void Behaviour::RegisterInvokable(std::string name, std::function<void()> fn) {
     invokables_.emplace_back(std::move(name), std::move(fn));
 }
 
-void Behaviour::CallLater(const std::string& name, double seconds) { GetWorld().CallLater(*this, name, seconds); }
+void Behaviour::CallLater(const std::string& name, double seconds) {
+    GetWorld().CallLater(*this, name, seconds);
+}
 
 void Behaviour::CancelCall(const std::string& name) {
     if (owner_) owner_->GetWorld().CancelCalls(*this, &name);
@@ -95,7 +100,9 @@ bool Behaviour::IsCallPending(const std::string& name) const {
     return owner_ && owner_->GetWorld().IsCallPending(*this, &name);
 }
 
-bool Behaviour::IsAnyCallPending() const { return owner_ && owner_->GetWorld().IsCallPending(*this, nullptr); }
+bool Behaviour::IsAnyCallPending() const {
+    return owner_ && owner_->GetWorld().IsCallPending(*this, nullptr);
+}
 
 void Behaviour::DelayMs(int milliseconds, std::function<void()> fn) {
     if (owner_) owner_->GetWorld().DelayMs(*this, milliseconds, std::move(fn));

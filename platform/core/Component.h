@@ -12,9 +12,11 @@
 // the clone too. Handles inside a cloned tree still point into the source tree unless the
 // type overrides OnCloned and remaps them with the CloneMap.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -29,8 +31,27 @@ class SceneObject;
 class Transform;
 class World;
 
+// The hooks the world dispatches to many components at a time (every frame or on an
+// application event). A component type that does not override one is left out of its
+// dispatch: the world keeps one list of components per hook.
+enum class DispatchHook : std::uint8_t {
+    FixedStep,
+    Update,
+    LateUpdate,
+    ApplicationPause,
+    ApplicationFocus,
+    ApplicationQuit,
+    ImmediateGui,
+};
+inline constexpr int kDispatchHookCount = 7;
+using HookMask = std::uint8_t;
+inline constexpr HookMask kAllHooks = (1u << kDispatchHookCount) - 1;
+constexpr HookMask HookBit(DispatchHook hook) {
+    return static_cast<HookMask>(1u << static_cast<unsigned>(hook));
+}
+
 class Component : public Object {
-public:
+  public:
     Component() = default;
     // A copy is unattached and carries no registrations (see the header comment).
     Component(const Component& other);
@@ -65,7 +86,11 @@ public:
     // fails with std::logic_error naming the type).
     virtual std::unique_ptr<Component> Clone() const { return nullptr; }
 
-protected:
+    // The dispatched hooks this component's type overrides. Exact for components made by
+    // AddComponent<T> (and their clones); every hook for one attached as a ready-made object.
+    HookMask OverriddenHooks() const { return hooks_; }
+
+  protected:
     // ---- Lifecycle hooks (all no-op by default). See World.h for the order.
     // Inside AddComponent / Instantiate, before anything else; also on inactive objects.
     virtual void OnCreate() {}
@@ -90,22 +115,23 @@ protected:
     // handles that point into the source tree. `map` covers objects, transforms, components.
     virtual void OnCloned(const CloneMap& map) { (void)map; }
 
-private:
+  private:
     friend class SceneObject;
     friend class World;
     friend class Behaviour;
 
     SceneObject* owner_ = nullptr;
-    bool created_ = false;          // OnCreate has run
-    bool started_ = false;          // OnStart has run
-    bool enableNotified_ = false;   // OnEnable ran without a matching OnDisable
+    HookMask hooks_ = kAllHooks;
+    bool created_ = false;         // OnCreate has run
+    bool started_ = false;         // OnStart has run
+    bool enableNotified_ = false;  // OnEnable ran without a matching OnDisable
     bool destroyRequested_ = false;
-    bool destroyed_ = false;        // OnDestroy has run
+    bool destroyed_ = false;  // OnDestroy has run
     std::vector<std::pair<std::string, std::function<void(const std::string&)>>> messages_;
 };
 
 class Behaviour : public Component {
-public:
+  public:
     Behaviour() = default;
     // Copies the enabled flag only.
     Behaviour(const Behaviour& other) : Component(other), enabled_(other.enabled_) {}
@@ -147,17 +173,63 @@ public:
     void DelayMs(int milliseconds, std::function<void()> fn);
     bool IsDelayPending() const;
 
-private:
+  private:
     friend class World;
     bool enabled_ = true;
     std::vector<std::pair<std::string, std::function<void()>>> invokables_;
 };
 
+namespace detail {
+
+// Finds, at compile time, which dispatched hooks T (or a class between Component and T)
+// overrides: &Probe::OnUpdate names the class that declared the member it finds. Deriving
+// gives access to T's protected overrides; a hook the probe cannot see (a private
+// override, an overload set) counts as overridden.
+template <class T>
+struct HookProbe : T {
+    // Found is the type of &HookProbe::member; Signature the hook's function type.
+    template <class Found, class Signature>
+    static constexpr HookMask Bit(DispatchHook hook) {
+        return std::is_same_v<Found, Signature Component::*> ? 0 : HookBit(hook);
+    }
+    static constexpr HookMask Mask() {
+        HookMask mask = 0;
+        // One check per hook: no override found, or one the probe cannot see.
+#define ENGINE_PROBE_HOOK(member, signature, hook)                  \
+    if constexpr (requires { &HookProbe::member; }) {               \
+        mask |= Bit<decltype(&HookProbe::member), signature>(hook); \
+    } else {                                                        \
+        mask |= HookBit(hook);                                      \
+    }
+        ENGINE_PROBE_HOOK(OnFixedStep, void(), DispatchHook::FixedStep)
+        ENGINE_PROBE_HOOK(OnUpdate, void(), DispatchHook::Update)
+        ENGINE_PROBE_HOOK(OnLateUpdate, void(), DispatchHook::LateUpdate)
+        ENGINE_PROBE_HOOK(OnApplicationPause, void(bool), DispatchHook::ApplicationPause)
+        ENGINE_PROBE_HOOK(OnApplicationFocus, void(bool), DispatchHook::ApplicationFocus)
+        ENGINE_PROBE_HOOK(OnApplicationQuit, void(), DispatchHook::ApplicationQuit)
+        ENGINE_PROBE_HOOK(OnImmediateGui, void(), DispatchHook::ImmediateGui)
+#undef ENGINE_PROBE_HOOK
+        return mask;
+    }
+};
+
+// Final types cannot be probed: every hook.
+template <class T>
+constexpr HookMask OverriddenHooksOf() {
+    if constexpr (std::is_final_v<T>) {
+        return kAllHooks;
+    } else {
+        return HookProbe<T>::Mask();
+    }
+}
+
+}  // namespace detail
+
 // CRTP helper: derive from Cloneable<MyType> (or Cloneable<MyType, MyBase>) to get a Clone()
 // from MyType's copy constructor.
 template <class Derived, class Base = Behaviour>
 class Cloneable : public Base {
-public:
+  public:
     using Base::Base;
     std::unique_ptr<Component> Clone() const override {
         return std::make_unique<Derived>(static_cast<const Derived&>(*this));
@@ -167,7 +239,5 @@ public:
 }  // namespace engine
 
 // The same inside a class body, for types with their own base chain.
-#define ENGINE_CLONEABLE(Type)                                                 \
-    std::unique_ptr<::engine::Component> Clone() const override {              \
-        return std::make_unique<Type>(*this);                                  \
-    }
+#define ENGINE_CLONEABLE(Type) \
+    std::unique_ptr<::engine::Component> Clone() const override { return std::make_unique<Type>(*this); }

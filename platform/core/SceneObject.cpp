@@ -6,7 +6,9 @@
 namespace engine {
 
 SceneObject::SceneObject(World& world, std::string name, bool isTemplate)
-    : Object(std::move(name)), world_(&world), transform_(*this), isTemplate_(isTemplate) {}
+    : Object(std::move(name)), world_(&world), transform_(*this), isTemplate_(isTemplate) {
+    RefreshActiveInHierarchy();
+}
 
 // Components go first, in reverse order of attachment, while the object is still whole.
 SceneObject::~SceneObject() {
@@ -22,11 +24,9 @@ void SceneObject::SetActive(bool active) {
     world_->ChangeHierarchy(*this, [&] { activeSelf_ = active; });
 }
 
-bool SceneObject::ActiveInHierarchy() const {
-    if (isTemplate_) return false;
-    for (const engine::Transform* t = &transform_; t; t = t->Parent())
-        if (!t->Owner().activeSelf_) return false;
-    return true;
+void SceneObject::RefreshActiveInHierarchy() {
+    const engine::Transform* parent = transform_.Parent();
+    activeInHierarchy_ = !isTemplate_ && activeSelf_ && (!parent || parent->Owner().activeInHierarchy_);
 }
 
 SceneObject* SceneObject::Find(std::string_view childPath) const {
@@ -46,7 +46,10 @@ void SceneObject::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.owner_ = this;
     components_.push_back(std::move(component));
-    if (!isTemplate_) world_->RunCreateAndEnable(c);
+    if (!isTemplate_) {
+        world_->InvalidateDispatchLists();
+        world_->RunCreateAndEnable(c);
+    }
 }
 
 void SceneObject::SendMessage(const std::string& name, const std::string& text, bool requireReceiver) {
@@ -60,7 +63,8 @@ void SceneObject::SendMessage(const std::string& name, const std::string& text, 
         }
     }
     if (receivers.empty()) {
-        if (requireReceiver) EngineLog::Error("SendMessage " + name + " has no receiver on \"" + Name() + "\"");
+        if (requireReceiver)
+            EngineLog::Error("SendMessage " + name + " has no receiver on \"" + Name() + "\"");
         return;
     }
     for (auto& [handle, fn] : receivers) {

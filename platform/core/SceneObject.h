@@ -21,7 +21,7 @@ namespace engine {
 class World;
 
 class SceneObject final : public Object {
-public:
+  public:
     SceneObject(World& world, std::string name, bool isTemplate);
     SceneObject(const SceneObject&) = delete;
     SceneObject& operator=(const SceneObject&) = delete;
@@ -40,7 +40,7 @@ public:
     bool ActiveSelf() const { return activeSelf_; }
     // Active itself and every ancestor active. Template objects are never active in the
     // hierarchy (their components get no hooks).
-    bool ActiveInHierarchy() const;
+    bool ActiveInHierarchy() const { return activeInHierarchy_; }
     // Part of the hidden template store (see World::CreateTemplate).
     bool IsTemplate() const { return isTemplate_; }
     bool IsDestroyRequested() const { return destroyRequested_; }
@@ -58,6 +58,7 @@ public:
     T* AddComponent(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a Component type");
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        static_cast<Component&>(*component).hooks_ = detail::OverriddenHooksOf<T>();
         T* raw = component.get();
         Attach(std::move(component));
         return raw;
@@ -109,11 +110,14 @@ public:
     // an error. A receiver that throws is logged; the others still run.
     void SendMessage(const std::string& name, const std::string& text, bool requireReceiver = false);
 
-private:
+  private:
     friend class World;
     friend class engine::Transform;
 
     void Attach(std::unique_ptr<Component> component);
+    // Recomputes the cached active-in-hierarchy from the own flag and the parent's cached
+    // state; the world calls it, parents first, after every change of flags or parents.
+    void RefreshActiveInHierarchy();
     // f returns false to stop the walk.
     template <class F>
     bool VisitSubtree(bool includeInactive, F&& f) const {
@@ -129,6 +133,7 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
     int layer_ = 0;
     bool activeSelf_ = true;
+    bool activeInHierarchy_ = false;  // cached; see RefreshActiveInHierarchy
     bool isTemplate_;
     bool destroyRequested_ = false;
     bool destroying_ = false;  // its destroy is running

@@ -26,6 +26,25 @@ std::string Where(const Component& c, std::string_view hook) {
     return TypeName(typeid(c)) + "." + std::string(hook) + " on \"" + c.Name() + "\"";
 }
 
+// Pops the entries whose time has come and runs each, in due-time order, then in the order
+// they were added. An entry removed by an earlier one is skipped; one added meanwhile
+// waits for the next poll.
+template <class Entry, class Run>
+void RunDue(std::vector<Entry>& entries, double now, Run run) {
+    std::vector<std::pair<double, std::uint64_t>> due;
+    for (const Entry& e : entries)
+        if (e.due <= now) due.emplace_back(e.due, e.sequence);
+    std::sort(due.begin(), due.end());
+    for (const auto& [when, sequence] : due) {
+        auto it = std::find_if(entries.begin(), entries.end(),
+                               [&](const Entry& e) { return e.sequence == sequence; });
+        if (it == entries.end()) continue;
+        Entry entry = std::move(*it);
+        entries.erase(it);
+        run(entry);
+    }
+}
+
 }  // namespace
 
 // ---- Construction and teardown -------------------------------------------------------------
@@ -88,7 +107,8 @@ void World::FlushGraveyard() {
 SceneObject* World::NewObject(std::string name, SceneObject* parent, bool isTemplate) {
     if (parent) {
         if (!parent->IsAlive()) throw std::logic_error("CreateObject: the parent was destroyed");
-        if (&parent->GetWorld() != this) throw std::logic_error("CreateObject: the parent belongs to another world");
+        if (&parent->GetWorld() != this)
+            throw std::logic_error("CreateObject: the parent belongs to another world");
     }
     auto object = std::make_unique<SceneObject>(*this, std::move(name), isTemplate);
     SceneObject* raw = object.get();
@@ -96,6 +116,7 @@ SceneObject* World::NewObject(std::string name, SceneObject* parent, bool isTemp
     if (parent) {
         raw->transform_.parent_ = &parent->transform_;
         parent->transform_.children_.push_back(&raw->transform_);
+        raw->RefreshActiveInHierarchy();
     }
     return raw;
 }
@@ -140,7 +161,8 @@ SceneObject* World::Instantiate(const SceneObject& source, SceneObject* parent) 
 
 SceneObject* World::Instantiate(const SceneObject& source, SceneObject* parent, CloneMap* mapOut) {
     if (!source.IsAlive()) throw std::logic_error("Instantiate: the source was destroyed");
-    if (&source.GetWorld() != this) throw std::logic_error("Instantiate: the source belongs to another world");
+    if (&source.GetWorld() != this)
+        throw std::logic_error("Instantiate: the source belongs to another world");
     DispatchScope scope(*this);
 
     // Copy every component first, so that a type without Clone() fails before anything exists.
@@ -163,8 +185,8 @@ SceneObject* World::Instantiate(const SceneObject& source, SceneObject* parent, 
             if (c->destroyed_) continue;
             std::unique_ptr<Component> copy = c->Clone();
             if (!copy)
-                throw std::logic_error("Instantiate: component type " + TypeName(typeid(*c)) + " on \"" + o->Name() +
-                                       "\" cannot be cloned");
+                throw std::logic_error("Instantiate: component type " + TypeName(typeid(*c)) + " on \"" +
+                                       o->Name() + "\" cannot be cloned");
             node.components.emplace_back(c.get(), std::move(copy));
         }
         nodes.push_back(std::move(node));
@@ -177,9 +199,11 @@ SceneObject* World::Instantiate(const SceneObject& source, SceneObject* parent, 
         Node& node = nodes[i];
         SceneObject* cloneParent = i == 0 ? parent : clones[node.parentIndex];
         std::string name = i == 0 ? node.source->Name() + "(Clone)" : node.source->Name();
-        SceneObject* clone = NewObject(std::move(name), cloneParent, cloneParent && cloneParent->IsTemplate());
+        SceneObject* clone =
+            NewObject(std::move(name), cloneParent, cloneParent && cloneParent->IsTemplate());
         clone->layer_ = node.source->layer_;
         clone->activeSelf_ = node.source->activeSelf_;
+        clone->RefreshActiveInHierarchy();  // its parent, made before it, is up to date
         clone->transform_.localPosition_ = node.source->transform_.localPosition_;
         clone->transform_.localRotation_ = node.source->transform_.localRotation_;
         clone->transform_.localScale_ = node.source->transform_.localScale_;
@@ -191,6 +215,7 @@ SceneObject* World::Instantiate(const SceneObject& source, SceneObject* parent, 
             clone->components_.push_back(std::move(copy));
         }
         clones.push_back(clone);
+        if (!clone->IsTemplate()) InvalidateDispatchLists();
     }
     SceneObject* root = clones.front();
     std::vector<Handle<Component>> all;
@@ -206,13 +231,8 @@ SceneObject* World::Instantiate(const SceneObject& source, SceneObject* parent, 
 
 // ---- Hooks -----------------------------------------------------------------------------------
 
-void World::Guarded(Component& c, const char* hook, const std::function<void()>& f) {
-    DispatchScope scope(*this);
-    try {
-        f();
-    } catch (...) {
-        LogException(std::current_exception(), Where(c, hook));
-    }
+void World::LogHookError(const Component& c, const char* hook) {
+    LogException(std::current_exception(), Where(c, hook));
 }
 
 void World::RunCreateAndEnable(Component& c) {
@@ -220,11 +240,13 @@ void World::RunCreateAndEnable(Component& c) {
     DispatchScope scope(*this);
     Guarded(c, "OnCreate", [&] { c.OnCreate(); });
     c.created_ = true;
+    startScanNeeded_ = true;
     if (c.IsAlive()) NotifyActiveChanged(c);
 }
 
 void World::NotifyActiveChanged(Component& c) {
     if (!c.created_ || c.destroyed_ || !c.owner_ || c.owner_->IsTemplate()) return;
+    if (!c.started_) startScanNeeded_ = true;
     const bool active = c.IsActiveAndEnabled();
     if (active && !c.enableNotified_) {
         c.enableNotified_ = true;
@@ -242,6 +264,7 @@ void World::ChangeHierarchy(SceneObject& root, const std::function<void()>& chan
     before.reserve(subtree.size());
     for (SceneObject* o : subtree) before.emplace_back(o->GetHandle(), o->ActiveInHierarchy());
     change();
+    for (SceneObject* o : subtree) o->RefreshActiveInHierarchy();  // pre-order: parents first
     DispatchScope scope(*this);
     for (auto& [handle, wasActive] : before) {
         SceneObject* o = handle.Get();
@@ -258,20 +281,38 @@ void World::ChangeHierarchy(SceneObject& root, const std::function<void()>& chan
     }
 }
 
-std::vector<Handle<Component>> World::SnapshotComponents() const {
-    std::vector<Handle<Component>> out;
-    for (const auto& o : objects_)
-        for (const auto& c : o->components_) out.push_back(c->GetHandle());
-    return out;
+std::shared_ptr<const World::ComponentList> World::Dispatchees(int list) {
+    std::shared_ptr<const ComponentList>& cached = dispatchLists_[list];
+    if (!cached) {
+        const bool all = list == kAllComponents;
+        const HookMask bit = all ? 0 : HookBit(static_cast<DispatchHook>(list));
+        auto built = std::make_shared<ComponentList>();
+        for (const auto& o : objects_)
+            for (const auto& c : o->components_)
+                if (all || (c->hooks_ & bit)) built->push_back(c.get());
+        cached = std::move(built);
+    }
+    return cached;
 }
 
-void World::ForEachActiveComponent(const char* hook, const std::function<void(Component&)>& f) {
-    DispatchScope scope(*this);
-    for (auto& h : SnapshotComponents()) {
-        Component* c = h.Get();
-        if (!c || !c->created_ || c->destroyed_ || !c->IsActiveAndEnabled()) continue;
+void World::InvalidateDispatchLists() {
+    for (auto& list : dispatchLists_) list.reset();
+}
+
+template <class F>
+void World::DispatchToActive(const ComponentList& list, bool startedOnly, const char* hook, F&& f) {
+    for (Component* c : list) {
+        if (!c->IsAlive() || !(startedOnly ? c->started_ : c->created_) || c->destroyed_ ||
+            !c->IsActiveAndEnabled())
+            continue;
         Guarded(*c, hook, [&] { f(*c); });
     }
+}
+
+void World::ForEachActiveComponent(DispatchHook hook, const char* name,
+                                   const std::function<void(Component&)>& f) {
+    DispatchScope scope(*this);
+    DispatchToActive(*Dispatchees(hook), false, name, f);
 }
 
 // ---- Destruction -----------------------------------------------------------------------------
@@ -285,7 +326,8 @@ void World::Destroy(SceneObject* object) {
 
 void World::Destroy(Component* component) {
     if (!component || !component->IsAlive() || component->destroyRequested_) return;
-    if (&component->GetWorld() != this) throw std::logic_error("Destroy: the component belongs to another world");
+    if (&component->GetWorld() != this)
+        throw std::logic_error("Destroy: the component belongs to another world");
     component->destroyRequested_ = true;
     pendingDestroys_.emplace_back(component);
 }
@@ -359,6 +401,7 @@ void World::DestroyNow(SceneObject& object) {
         object.transform_.parent_ = nullptr;
     }
     for (SceneObject* o : subtree) {
+        o->RefreshActiveInHierarchy();  // as seen through pointers still held this phase
         o->destroying_ = true;
         for (auto& c : o->components_) {
             if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
@@ -375,6 +418,7 @@ void World::DestroyNow(SceneObject& object) {
     auto& list = object.IsTemplate() ? templates_ : objects_;
     for (auto it = list.begin(); it != list.end();) {
         if ((*it)->destroying_ && !(*it)->IsAlive()) {
+            if (!object.IsTemplate()) InvalidateDispatchLists();
             graveyard_.push_back(std::move(*it));
             it = list.erase(it);
         } else {
@@ -402,6 +446,7 @@ void World::DestroyNow(Component& component) {
     auto& list = component.owner_->components_;
     for (auto it = list.begin(); it != list.end(); ++it) {
         if (it->get() == &component) {
+            if (!component.owner_->IsTemplate()) InvalidateDispatchLists();
             graveyard_.push_back(std::move(*it));
             list.erase(it);
             break;
@@ -515,7 +560,8 @@ void World::RunRoutines() {
 void World::CallLater(Behaviour& owner, const std::string& name, double seconds) {
     if (!owner.IsAlive() || owner.destroyed_) return;
     if (!(seconds > 0)) seconds = 0;  // negative and NaN delays mean "as soon as possible"
-    delayedCalls_.push_back(DelayedCall{&owner, owner.GetHandle(), name, time_ + seconds, nextCallSequence_++});
+    delayedCalls_.push_back(
+        DelayedCall{&owner, owner.GetHandle(), name, time_ + seconds, nextCallSequence_++});
 }
 
 void World::CancelCalls(const Behaviour& owner, const std::string* name) {
@@ -529,29 +575,21 @@ bool World::IsCallPending(const Behaviour& owner, const std::string* name) const
 }
 
 void World::RunDelayedCalls() {
+    if (delayedCalls_.empty()) return;
     DispatchScope scope(*this);
-    std::vector<std::pair<double, std::uint64_t>> due;
-    for (const DelayedCall& c : delayedCalls_)
-        if (c.due <= time_) due.emplace_back(c.due, c.sequence);
-    std::sort(due.begin(), due.end());
-    for (const auto& [when, sequence] : due) {
-        auto it = std::find_if(delayedCalls_.begin(), delayedCalls_.end(),
-                               [&](const DelayedCall& c) { return c.sequence == sequence; });
-        if (it == delayedCalls_.end()) continue;  // cancelled by an earlier call
-        DelayedCall call = std::move(*it);
-        delayedCalls_.erase(it);
+    RunDue(delayedCalls_, time_, [&](const DelayedCall& call) {
         auto* owner = dynamic_cast<Behaviour*>(call.ownerHandle.Get());
-        if (!owner) continue;
+        if (!owner) return;
         std::function<void()> fn;
         for (const auto& [name, f] : owner->invokables_)
             if (name == call.name) fn = f;
         if (!fn) {
-            EngineLog::Error("CallLater: \"" + call.name + "\" is not registered on " + TypeName(typeid(*owner)) +
-                             " of \"" + owner->Name() + "\"");
-            continue;
+            EngineLog::Error("CallLater: \"" + call.name + "\" is not registered on " +
+                             TypeName(typeid(*owner)) + " of \"" + owner->Name() + "\"");
+            return;
         }
         Guarded(*owner, call.name.c_str(), fn);
-    }
+    });
 }
 
 // ---- Delayed callbacks -----------------------------------------------------------------------
@@ -580,20 +618,11 @@ void World::RunDelayedCallbacks() {
     std::erase_if(delayedCallbacks_, [](const DelayedCallback& c) { return !c.owner; });
     if (delayedCallbacks_.empty()) return;
     DispatchScope scope(*this);
-    std::vector<std::pair<double, std::uint64_t>> due;
-    for (const DelayedCallback& c : delayedCallbacks_)
-        if (c.due <= time_) due.emplace_back(c.due, c.sequence);
-    std::sort(due.begin(), due.end());
-    for (const auto& [when, sequence] : due) {
-        auto it = std::find_if(delayedCallbacks_.begin(), delayedCallbacks_.end(),
-                               [&](const DelayedCallback& c) { return c.sequence == sequence; });
-        if (it == delayedCallbacks_.end()) continue;
-        DelayedCallback call = std::move(*it);
-        delayedCallbacks_.erase(it);
+    RunDue(delayedCallbacks_, time_, [&](const DelayedCallback& call) {
         Component* owner = call.owner.Get();
-        if (!owner || owner->destroyed_) continue;  // destroyed by an earlier callback
+        if (!owner || owner->destroyed_) return;  // destroyed by an earlier callback
         Guarded(*owner, "DelayMs callback", call.fn);
-    }
+    });
 }
 
 // ---- The frame -------------------------------------------------------------------------------
@@ -613,9 +642,10 @@ void World::RunPhaseHooks(FramePhase phase) {
     for (const PhaseHook& h : phaseHooks_)
         if (h.phase == phase) tokens.push_back(h.token);
     for (PhaseToken token : tokens) {
-        auto it = std::find_if(phaseHooks_.begin(), phaseHooks_.end(), [&](const PhaseHook& h) { return h.token == token; });
+        auto it = std::find_if(phaseHooks_.begin(), phaseHooks_.end(),
+                               [&](const PhaseHook& h) { return h.token == token; });
         if (it == phaseHooks_.end()) continue;  // removed by an earlier hook
-        std::function<void()> fn = it->fn;     // the hook may remove itself
+        std::function<void()> fn = it->fn;      // the hook may remove itself
         RunLogged(fn, "frame phase hook");
     }
 }
@@ -631,46 +661,41 @@ void World::Step(float dt) {
 
     RunPhaseHooks(FramePhase::PreUpdate);
 
-    for (auto& h : SnapshotComponents()) {
-        Component* c = h.Get();
-        if (!c || !c->created_ || c->started_ || c->destroyed_ || !c->IsActiveAndEnabled()) continue;
-        c->started_ = true;
-        Guarded(*c, "OnStart", [&] { c->OnStart(); });
+    if (startScanNeeded_) {
+        startScanNeeded_ = false;  // set again by whatever becomes ready meanwhile
+        const auto all = Dispatchees(kAllComponents);
+        for (Component* c : *all) {
+            if (!c->IsAlive() || !c->created_ || c->started_ || c->destroyed_ || !c->IsActiveAndEnabled())
+                continue;
+            c->started_ = true;
+            Guarded(*c, "OnStart", [&] { c->OnStart(); });
+        }
     }
 
     fixedAccumulator_ += delta_;
     const int maxSteps = std::max(1, SaturatingCast<int>(maximumDelta_ / fixedDelta_));
     int steps = 0;
-    std::vector<Handle<Component>> fixedSnapshot;  // one for all fixed steps of the frame
-    if (fixedAccumulator_ >= fixedDelta_) fixedSnapshot = SnapshotComponents();
+    std::shared_ptr<const ComponentList> fixedList;  // one for all fixed steps of the frame
+    if (fixedAccumulator_ >= fixedDelta_) fixedList = Dispatchees(DispatchHook::FixedStep);
     while (fixedAccumulator_ >= fixedDelta_ && steps < maxSteps) {
         fixedAccumulator_ -= fixedDelta_;
         ++steps;
         inFixedStep_ = true;
-        for (auto& h : fixedSnapshot) {
-            Component* c = h.Get();
-            if (!c || !c->started_ || c->destroyed_ || !c->IsActiveAndEnabled()) continue;
-            Guarded(*c, "OnFixedStep", [&] { c->OnFixedStep(); });
-        }
+        DispatchToActive(*fixedList, true, "OnFixedStep", [](Component& c) { c.OnFixedStep(); });
         inFixedStep_ = false;
     }
-    if (fixedAccumulator_ >= fixedDelta_) fixedAccumulator_ = std::fmod(fixedAccumulator_, static_cast<double>(fixedDelta_));
+    if (fixedAccumulator_ >= fixedDelta_)
+        fixedAccumulator_ = std::fmod(fixedAccumulator_, static_cast<double>(fixedDelta_));
 
-    for (auto& h : SnapshotComponents()) {
-        Component* c = h.Get();
-        if (!c || !c->started_ || c->destroyed_ || !c->IsActiveAndEnabled()) continue;
-        Guarded(*c, "OnUpdate", [&] { c->OnUpdate(); });
-    }
+    DispatchToActive(*Dispatchees(DispatchHook::Update), true, "OnUpdate",
+                     [](Component& c) { c.OnUpdate(); });
     RunDelayedCallbacks();
 
     RunDelayedCalls();
     RunRoutines();
 
-    for (auto& h : SnapshotComponents()) {
-        Component* c = h.Get();
-        if (!c || !c->started_ || c->destroyed_ || !c->IsActiveAndEnabled()) continue;
-        Guarded(*c, "OnLateUpdate", [&] { c->OnLateUpdate(); });
-    }
+    DispatchToActive(*Dispatchees(DispatchHook::LateUpdate), true, "OnLateUpdate",
+                     [](Component& c) { c.OnLateUpdate(); });
 
     RunPhaseHooks(FramePhase::UiLayout);
     RunPhaseHooks(FramePhase::UiRebuild);
@@ -681,20 +706,24 @@ void World::Step(float dt) {
 // ---- Application events ----------------------------------------------------------------------
 
 void World::SendApplicationPause(bool paused) {
-    ForEachActiveComponent("OnApplicationPause", [&](Component& c) { c.OnApplicationPause(paused); });
+    ForEachActiveComponent(DispatchHook::ApplicationPause, "OnApplicationPause",
+                           [&](Component& c) { c.OnApplicationPause(paused); });
 }
 
 void World::SendApplicationFocus(bool focused) {
-    ForEachActiveComponent("OnApplicationFocus", [&](Component& c) { c.OnApplicationFocus(focused); });
+    ForEachActiveComponent(DispatchHook::ApplicationFocus, "OnApplicationFocus",
+                           [&](Component& c) { c.OnApplicationFocus(focused); });
 }
 
 void World::SendApplicationQuit() {
-    ForEachActiveComponent("OnApplicationQuit", [](Component& c) { c.OnApplicationQuit(); });
+    ForEachActiveComponent(DispatchHook::ApplicationQuit, "OnApplicationQuit",
+                           [](Component& c) { c.OnApplicationQuit(); });
     SettingsStore::Save();
 }
 
 void World::RunImmediateGui() {
-    ForEachActiveComponent("OnImmediateGui", [](Component& c) { c.OnImmediateGui(); });
+    ForEachActiveComponent(DispatchHook::ImmediateGui, "OnImmediateGui",
+                           [](Component& c) { c.OnImmediateGui(); });
 }
 
 // ---- Time ------------------------------------------------------------------------------------
@@ -702,17 +731,20 @@ void World::RunImmediateGui() {
 float World::DeltaTime() const { return inFixedStep_ ? fixedDelta_ : delta_; }
 
 void World::SetTimeScale(float scale) {
-    if (!(scale >= 0) || !std::isfinite(scale)) throw std::invalid_argument("time scale must be finite and not negative");
+    if (!(scale >= 0) || !std::isfinite(scale))
+        throw std::invalid_argument("time scale must be finite and not negative");
     timeScale_ = scale;
 }
 
 void World::SetFixedDeltaTime(float seconds) {
-    if (!(seconds > 0) || !std::isfinite(seconds)) throw std::invalid_argument("fixed delta must be positive");
+    if (!(seconds > 0) || !std::isfinite(seconds))
+        throw std::invalid_argument("fixed delta must be positive");
     fixedDelta_ = seconds;
 }
 
 void World::SetMaximumDeltaTime(float seconds) {
-    if (!(seconds > 0) || !std::isfinite(seconds)) throw std::invalid_argument("maximum delta must be positive");
+    if (!(seconds > 0) || !std::isfinite(seconds))
+        throw std::invalid_argument("maximum delta must be positive");
     maximumDelta_ = seconds;
 }
 

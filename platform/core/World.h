@@ -43,7 +43,7 @@ namespace engine {
 enum class FramePhase { PreUpdate, UiRebuild, ImagePass, UiLayout };
 
 class World {
-public:
+  public:
     World();
     // Tears the world down: routines are ended, then OnDisable / OnDestroy run for every
     // scene object, then everything is freed (all handles empty). The previous current world
@@ -129,7 +129,7 @@ public:
     float MaximumDeltaTime() const { return maximumDelta_; }
     void SetMaximumDeltaTime(float seconds);
 
-private:
+  private:
     friend class SceneObject;
     friend class engine::Transform;
     friend class Component;
@@ -157,13 +157,13 @@ private:
     };
     // Keeps freed memory alive while hooks or phases are on the stack.
     class DispatchScope {
-    public:
+      public:
         explicit DispatchScope(World& w) : w_(w) { ++w_.dispatchDepth_; }
         ~DispatchScope();
         DispatchScope(const DispatchScope&) = delete;
         DispatchScope& operator=(const DispatchScope&) = delete;
 
-    private:
+      private:
         World& w_;
     };
 
@@ -171,14 +171,39 @@ private:
     SceneObject* NewObject(std::string name, SceneObject* parent, bool isTemplate);
 
     // Hook dispatch with the engine-log error policy.
-    void Guarded(Component& c, const char* hook, const std::function<void()>& f);
+    template <class F>
+    void Guarded(Component& c, const char* hook, F&& f) {
+        DispatchScope scope(*this);
+        try {
+            f();
+        } catch (...) {
+            LogHookError(c, hook);
+        }
+    }
+    static void LogHookError(const Component& c, const char* hook);
     void RunCreateAndEnable(Component& c);
     void NotifyActiveChanged(Component& c);  // enable/disable after a state change
     // Runs change (a re-parent or active flag change), then the enable/disable hooks and
     // routine stops of every object in root's subtree whose active-in-hierarchy changed.
     void ChangeHierarchy(SceneObject& root, const std::function<void()>& change);
-    std::vector<Handle<Component>> SnapshotComponents() const;
-    void ForEachActiveComponent(const char* hook, const std::function<void(Component&)>& f);
+    // The scene's components in frame order (objects in creation order, components in their
+    // order on the object): all of them, or those whose type overrides one dispatched hook.
+    // Built when first asked for after a component joined or left the scene. A phase holds
+    // the list it started with, so components that join meanwhile wait for the next phase;
+    // the memory of those that leave is kept until the outermost dispatch ends.
+    using ComponentList = std::vector<Component*>;
+    std::shared_ptr<const ComponentList> Dispatchees(int list);
+    static constexpr int kAllComponents = kDispatchHookCount;
+    std::shared_ptr<const ComponentList> Dispatchees(DispatchHook hook) {
+        return Dispatchees(static_cast<int>(hook));
+    }
+    void InvalidateDispatchLists();
+    // Calls f on every started (or, for events, created) component of the hook's list that
+    // is alive, not destroyed, active and enabled.
+    template <class F>
+    void DispatchToActive(const ComponentList& list, bool startedOnly, const char* hook, F&& f);
+    void ForEachActiveComponent(DispatchHook hook, const char* name,
+                                const std::function<void(Component&)>& f);
 
     void DestroyNow(SceneObject& object);
     void DestroyNow(Component& component);
@@ -217,6 +242,10 @@ private:
     std::vector<DelayedCall> delayedCalls_;
     std::vector<DelayedCallback> delayedCallbacks_;
     std::vector<PhaseHook> phaseHooks_;
+    std::shared_ptr<const ComponentList> dispatchLists_[kDispatchHookCount + 1];
+    // Set when a component may have become ready for OnStart (created, enabled, activated):
+    // the start phase walks the scene only then.
+    bool startScanNeeded_ = false;
     std::uint64_t nextCallSequence_ = 0;
     PhaseToken nextPhaseToken_ = 1;
     int dispatchDepth_ = 0;
