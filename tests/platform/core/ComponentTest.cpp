@@ -1,8 +1,7 @@
-#include "platform/core/Component.h"
-
 #include <gtest/gtest.h>
 
 #include "fixtures/WorldFixture.h"
+#include "platform/core/Component.h"
 #include "platform/core/Time.h"
 
 using engine::Behaviour;
@@ -12,23 +11,25 @@ using Events = std::vector<std::string>;
 namespace {
 
 class Caller : public Behaviour {
-public:
+  public:
     explicit Caller(EventRecorder& ev) : ev_(&ev) {}
 
-protected:
+  protected:
     void OnCreate() override {
-        RegisterInvokable("Retry", [this] { ev_->Record("Retry@" + std::to_string(engine::Time::FrameCount())); });
-        RegisterInvokable("Other", [this] { ev_->Record("Other@" + std::to_string(engine::Time::FrameCount())); });
+        RegisterInvokable("Retry",
+                          [this] { ev_->Record("Retry@" + std::to_string(engine::Time::FrameCount())); });
+        RegisterInvokable("Other",
+                          [this] { ev_->Record("Other@" + std::to_string(engine::Time::FrameCount())); });
     }
 
-private:
+  private:
     EventRecorder* ev_;
 };
 
 }  // namespace
 
 class DelayedCallTest : public WorldFixture {
-protected:
+  protected:
     Caller* caller = world.CreateObject("C")->AddComponent<Caller>(events);
 };
 
@@ -95,21 +96,21 @@ namespace {
 
 // Records its own update so the tests can see where the callbacks run in the frame.
 class Updater : public Behaviour {
-public:
+  public:
     explicit Updater(EventRecorder& ev) : ev_(&ev) {}
 
-protected:
+  protected:
     void OnUpdate() override { ev_->Record("Update@" + std::to_string(engine::Time::FrameCount())); }
     void OnLateUpdate() override { ev_->Record("Late@" + std::to_string(engine::Time::FrameCount())); }
 
-private:
+  private:
     EventRecorder* ev_;
 };
 
 }  // namespace
 
 class DelayMsTest : public WorldFixture {
-protected:
+  protected:
     std::function<void()> Note(const std::string& what) {
         return [this, what] { events.Record(what + "@" + std::to_string(engine::Time::FrameCount())); };
     }
@@ -196,4 +197,60 @@ TEST_F(DelayMsTest, CancelAllCallsLeavesCallbacksAlone) {
     owner->CancelAllCalls();
     RunFrames(1);
     EXPECT_EQ(events.Take(), (Events{"Fire@1"}));
+}
+
+// ---- Which dispatched hooks a type overrides --------------------------------------------------
+
+namespace {
+
+using engine::DispatchHook;
+using engine::HookBit;
+using engine::HookMask;
+
+class Plain : public Behaviour {};
+class Updates : public Behaviour {
+  protected:
+    void OnUpdate() override {}
+};
+class UpdatesToo : public Updates {};  // inherits the override
+class PausesPrivately : public Behaviour {
+    void OnApplicationPause(bool) override {}  // private: the probe cannot see it
+};
+class Sealed final : public Behaviour {
+  protected:
+    void OnFixedStep() override {}
+};
+class FixedAndLate : public engine::Cloneable<FixedAndLate> {
+  protected:
+    void OnFixedStep() override {}
+    void OnLateUpdate() override {}
+};
+
+}  // namespace
+
+class OverriddenHooksTest : public WorldFixture {};
+
+TEST_F(OverriddenHooksTest, AddComponentKnowsTheOverridesOfItsType) {
+    engine::SceneObject* o = world.CreateObject("O");
+    const HookMask fixedAndLate = HookBit(DispatchHook::FixedStep) | HookBit(DispatchHook::LateUpdate);
+    const struct {
+        const char* type;
+        HookMask found;
+        HookMask expected;
+    } cases[] = {
+        {"no override", o->AddComponent<Plain>()->OverriddenHooks(), 0},
+        {"own override", o->AddComponent<Updates>()->OverriddenHooks(), HookBit(DispatchHook::Update)},
+        {"inherited override", o->AddComponent<UpdatesToo>()->OverriddenHooks(),
+         HookBit(DispatchHook::Update)},
+        {"private override", o->AddComponent<PausesPrivately>()->OverriddenHooks(),
+         HookBit(DispatchHook::ApplicationPause)},
+        {"final type", o->AddComponent<Sealed>()->OverriddenHooks(), engine::kAllHooks},
+        {"ready-made object", o->AddComponent(std::make_unique<Plain>())->OverriddenHooks(),
+         engine::kAllHooks},
+        {"two overrides", world.CreateObject("Source")->AddComponent<FixedAndLate>()->OverriddenHooks(),
+         fixedAndLate},
+        {"clone", world.Instantiate(*world.Find("Source")->GetComponent<FixedAndLate>())->OverriddenHooks(),
+         fixedAndLate},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.found, c.expected) << c.type;
 }

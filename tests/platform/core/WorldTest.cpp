@@ -1,5 +1,3 @@
-#include "platform/core/World.h"
-
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -7,6 +5,7 @@
 #include "fixtures/HookRecorder.h"
 #include "fixtures/WorldFixture.h"
 #include "platform/core/Time.h"
+#include "platform/core/World.h"
 
 using engine::Behaviour;
 using engine::Component;
@@ -21,10 +20,10 @@ namespace {
 
 // Runs a callback from one of its hooks.
 class Hooked : public Behaviour {
-public:
+  public:
     std::function<void()> onUpdate, onStart, onDestroy, onDisable, onCreate;
 
-protected:
+  protected:
     void OnCreate() override {
         if (onCreate) onCreate();
     }
@@ -54,7 +53,8 @@ TEST_F(WorldTest, AddComponentRunsCreateAndEnableInsideTheCall_StartBeforeFirstU
     r->recordFixed = false;
     EXPECT_EQ(events.Take(), (Events{"a.OnCreate", "a.OnEnable"}));
     RunFrames(2);
-    EXPECT_EQ(events.Take(), (Events{"a.OnStart", "a.OnUpdate", "a.OnLateUpdate", "a.OnUpdate", "a.OnLateUpdate"}));
+    EXPECT_EQ(events.Take(),
+              (Events{"a.OnStart", "a.OnUpdate", "a.OnLateUpdate", "a.OnUpdate", "a.OnLateUpdate"}));
 }
 
 TEST_F(WorldTest, FrameRunsItsPhasesInTheDocumentedOrder) {
@@ -73,8 +73,9 @@ TEST_F(WorldTest, FrameRunsItsPhasesInTheDocumentedOrder) {
     }(events));
     world.Destroy(o);
     RunFrames(1);
-    EXPECT_EQ(events.Take(), (Events{"PreUpdate", "c.OnStart", "c.OnFixedStep", "c.OnUpdate", "delayed call", "routine",
-                                     "c.OnLateUpdate", "UiRebuild", "ImagePass", "c.OnDisable", "c.OnDestroy"}));
+    EXPECT_EQ(events.Take(),
+              (Events{"PreUpdate", "c.OnStart", "c.OnFixedStep", "c.OnUpdate", "delayed call", "routine",
+                      "c.OnLateUpdate", "UiRebuild", "ImagePass", "c.OnDisable", "c.OnDestroy"}));
 }
 
 TEST_F(WorldTest, InactiveObjectGetsCreateOnly_ActivationEnablesAndStartsNextFrame) {
@@ -135,7 +136,8 @@ TEST_F(WorldTest, HookThatThrowsIsLoggedWithItsKindAndTheFrameGoesOn) {
     world.CreateObject("B")->AddComponent<HookRecorder>(events, "b")->recordFixed = false;
     events.Clear();
     RunFrames(2);
-    EXPECT_EQ(events.Take(), (Events{"b.OnStart", "b.OnUpdate", "b.OnLateUpdate", "b.OnUpdate", "b.OnLateUpdate"}));
+    EXPECT_EQ(events.Take(),
+              (Events{"b.OnStart", "b.OnUpdate", "b.OnLateUpdate", "b.OnUpdate", "b.OnLateUpdate"}));
     const auto lines = log.OfKind(LogKind::Exception);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].text, "std::runtime_error: boom");
@@ -245,13 +247,13 @@ TEST_F(WorldTest, FindIsActiveOnlyOrdinalAndFirstInCreationOrder) {
 namespace {
 
 class Holder : public engine::Cloneable<Holder> {
-public:
+  public:
     int value = 0;
     Handle<SceneObject> inside;   // remapped to the clone's counterpart
     Handle<SceneObject> outside;  // left pointing outside
     int created = 0;
 
-protected:
+  protected:
     void OnCloned(const engine::CloneMap& map) override { inside = map.Remap(inside); }
     void OnCreate() override { ++created; }
 };
@@ -324,8 +326,9 @@ TEST_F(WorldTest, ApplicationEventsReachActiveAndEnabledComponents) {
     world.SendApplicationFocus(false);
     world.RunImmediateGui();
     world.SendApplicationQuit();
-    EXPECT_EQ(events.Take(), (Events{"a.OnApplicationPause(true)", "a.OnApplicationPause(false)",
-                                     "a.OnApplicationFocus(false)", "a.OnImmediateGui", "a.OnApplicationQuit"}));
+    EXPECT_EQ(events.Take(),
+              (Events{"a.OnApplicationPause(true)", "a.OnApplicationPause(false)",
+                      "a.OnApplicationFocus(false)", "a.OnImmediateGui", "a.OnApplicationQuit"}));
 }
 
 TEST_F(WorldTest, TimeFollowsTheStepsAndTheScale) {
@@ -381,7 +384,8 @@ TEST_F(WorldTest, SendMessageDeliversToRegisteredComponentsOnly) {
     auto* b = o->AddComponent<Hooked>();
     a->RegisterMessage("TriggerMethodBySDK", [&](const std::string& t) { events.Record("a:" + t); });
     b->RegisterMessage("TriggerMethodBySDK", [&](const std::string&) { throw std::runtime_error("bad"); });
-    o->AddComponent<Hooked>()->RegisterMessage("TriggerMethodBySDK", [&](const std::string& t) { events.Record("c:" + t); });
+    o->AddComponent<Hooked>()->RegisterMessage("TriggerMethodBySDK",
+                                               [&](const std::string& t) { events.Record("c:" + t); });
     o->SendMessage("TriggerMethodBySDK", "hello");
     EXPECT_EQ(events.Take(), (Events{"a:hello", "c:hello"}));
     EXPECT_EQ(log.Count(LogKind::Exception), 1u);
@@ -403,4 +407,118 @@ TEST_F(WorldTest, HookOrderForStartAndDestroyOnTheSameFrame) {
     EXPECT_EQ(events.Take(), (Events{"a.OnCreate", "a.OnEnable", "a.OnDisable", "a.OnDestroy"}));
     RunFrames(1);
     EXPECT_TRUE(events.Events().empty());
+}
+
+// ---- Dispatch lists, the cached active state and the start phase -----------------------------
+
+namespace {
+
+// Counts the hooks it gets through an override two levels up.
+class Counter : public Behaviour {
+  public:
+    int updates = 0, fixedSteps = 0, pauses = 0;
+
+  protected:
+    void OnUpdate() override { ++updates; }
+    void OnFixedStep() override { ++fixedSteps; }
+    void OnApplicationPause(bool) override { ++pauses; }
+};
+class CounterKind : public engine::Cloneable<CounterKind, Counter> {};
+
+// What the cached active-in-hierarchy must equal: the own flags up the parent chain.
+bool WalkedActive(const SceneObject& o) {
+    if (o.IsTemplate()) return false;
+    for (const engine::Transform* t = &o.Transform(); t; t = t->Parent())
+        if (!t->Owner().ActiveSelf()) return false;
+    return true;
+}
+
+}  // namespace
+
+TEST_F(WorldTest, InheritedReadyMadeAndClonedComponentsGetTheHooksTheyOverride) {
+    world.SetFixedDeltaTime(kStep);
+    SceneObject* o = world.CreateObject("A");
+    auto* inherited = world.CreateObject("Source")->AddComponent<CounterKind>();
+    auto* readyMade = static_cast<Counter*>(o->AddComponent(std::make_unique<Counter>()));
+    o->AddComponent<Hooked>();  // overrides OnUpdate only: left out of the other lists
+    auto* clone = world.Instantiate(*inherited);
+    RunFrames(2);
+    world.SendApplicationPause(true);
+    for (Counter* c : {static_cast<Counter*>(inherited), readyMade, static_cast<Counter*>(clone)}) {
+        EXPECT_EQ(c->updates, 2);
+        EXPECT_EQ(c->fixedSteps, 2);
+        EXPECT_EQ(c->pauses, 1);
+    }
+}
+
+TEST_F(WorldTest, ActiveInHierarchyFollowsEveryChangeOfFlagsAndParents) {
+    SceneObject* root = world.CreateObject("Root");
+    SceneObject* mid = world.CreateObject("Mid", root);
+    SceneObject* leaf = world.CreateObject("Leaf", mid);
+    SceneObject* other = world.CreateObject("Other");
+    SceneObject* tmpl = world.CreateTemplate("T");
+    world.CreateObject("TChild", tmpl);
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        {"deactivate the root", [&] { root->SetActive(false); }},
+        {"child made under an inactive parent", [&] { world.CreateObject("Late", leaf); }},
+        {"move the middle out", [&] { mid->Transform().SetParent(&other->Transform()); }},
+        {"deactivate the new parent", [&] { other->SetActive(false); }},
+        {"move it back under the inactive root", [&] { mid->Transform().SetParent(&root->Transform()); }},
+        {"reactivate the root", [&] { root->SetActive(true); }},
+        {"clone a tree with an inactive middle",
+         [&] {
+             mid->SetActive(false);
+             world.Instantiate(*root);
+         }},
+        {"clone under an inactive parent", [&] { world.Instantiate(*leaf, other); }},
+        {"instantiate a template", [&] { world.Instantiate(*tmpl); }},
+        {"destroy the inactive middle at once", [&] { world.DestroyImmediate(mid); }},
+    };
+    for (const auto& [what, step] : steps) {
+        step();
+        for (SceneObject* o : world.Objects())
+            EXPECT_EQ(o->ActiveInHierarchy(), WalkedActive(*o)) << what << ": " << o->Name();
+        EXPECT_FALSE(tmpl->ActiveInHierarchy()) << what;
+    }
+}
+
+TEST_F(WorldTest, ComponentsThatBecomeReadyLateStartInTheNextStartPhase) {
+    // "early" comes first in frame order; the later one's OnStart activates its object.
+    SceneObject* early = world.CreateObject("Early");
+    early->SetActive(false);
+    early->AddComponent<HookRecorder>(events, "early")->recordFixed = false;
+    auto* late = world.CreateObject("Late")->AddComponent<Hooked>();
+    late->onStart = [&] { early->SetActive(true); };
+    auto* disabled = world.CreateObject("Disabled")->AddComponent<HookRecorder>(events, "disabled");
+    disabled->recordFixed = false;
+    disabled->SetEnabled(false);
+    late->onUpdate = [&] {
+        if (engine::Time::FrameCount() == 2) disabled->SetEnabled(true);
+    };
+    events.Clear();
+    RunFrames(1);  // early is passed over before it becomes active
+    EXPECT_EQ(events.Take(), (Events{"early.OnEnable"}));
+    RunFrames(1);
+    EXPECT_EQ(events.Take(),
+              (Events{"early.OnStart", "early.OnUpdate", "disabled.OnEnable", "early.OnLateUpdate"}));
+    RunFrames(1);
+    EXPECT_EQ(events.Take(), (Events{"disabled.OnStart", "early.OnUpdate", "disabled.OnUpdate",
+                                     "early.OnLateUpdate", "disabled.OnLateUpdate"}));
+}
+
+TEST_F(WorldTest, ComponentsThatLeaveBetweenFramesAreNoLongerVisited) {
+    SceneObject* a = world.CreateObject("A");
+    auto* gone = a->AddComponent<Counter>();
+    auto* kept = a->AddComponent<Counter>();
+    SceneObject* b = world.CreateObject("B");
+    b->AddComponent<Counter>();
+    RunFrames(1);  // the lists are built
+    world.DestroyImmediate(gone);
+    world.Destroy(b);
+    RunFrames(1);  // b is destroyed at the end of this one
+    auto* added = a->AddComponent<Counter>();
+    RunFrames(2);
+    EXPECT_EQ(kept->updates, 4);
+    EXPECT_EQ(added->updates, 2);
+    EXPECT_EQ(world.Objects().size(), 1u);
 }
