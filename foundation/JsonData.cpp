@@ -5,6 +5,7 @@
 #include <functional>
 #include <stdexcept>
 #include <tuple>
+#include <type_traits>
 #include <variant>
 
 #include "foundation/JsonException.h"
@@ -212,15 +213,9 @@ void JsonData::CopyValue(const JsonData& other) {
     Adopt();
 }
 
-// Moves from's value into to (which holds none) and leaves from None. The containers above
-// from are not told; callers do that.
-void JsonData::MoveValue(JsonData& to, JsonData& from) noexcept {
-    Relocate(to, from);
-    to.Adopt();
-}
-
-// MoveValue without pointing the elements at to.
-void JsonData::Relocate(JsonData& to, JsonData& from) noexcept {
+// Moves from's value into to (which holds none) and leaves from None, without pointing the
+// elements at to. The containers above from are not told; callers do that.
+inline void JsonData::Relocate(JsonData& to, JsonData& from) noexcept {
     switch (from.type) {
         case JsonType::String:
             new (&to.inst_string) std::string(std::move(from.inst_string));
@@ -252,6 +247,12 @@ void JsonData::Relocate(JsonData& to, JsonData& from) noexcept {
     to.type = from.type;
     from.type = JsonType::None;
     from.inst_long = 0;
+}
+
+// Relocate, with the elements pointed at to.
+void JsonData::MoveValue(JsonData& to, JsonData& from) noexcept {
+    Relocate(to, from);
+    to.Adopt();
 }
 
 bool JsonData::IsInside(const JsonData& other) const {
@@ -677,16 +678,8 @@ void JsonData::SetString(std::string val) {
 // is moved twice with its children re-pointed: values are relocated without adopting, and
 // a container points its elements at itself once it has its final place.
 
-// Scratch slots of Read relocate their value when the list grows, without re-pointing the
-// value's elements (done once, at the value's final place).
-struct JsonData::ValueSlot {
-    JsonData value;
-    template <class... Args>
-    explicit ValueSlot(Args&&... args) : value(std::forward<Args>(args)...) {}
-    explicit ValueSlot(JsonData&& v) noexcept { Relocate(value, v); }
-    ValueSlot(ValueSlot&& other) noexcept { Relocate(value, other.value); }
-    ValueSlot& operator=(ValueSlot&&) = delete;
-};
+// Member slots of Read's scratch relocate their value when the list grows, without
+// re-pointing the value's elements (done once, at the value's final place).
 struct JsonData::MemberSlot {
     std::string name;
     JsonData value;
@@ -698,6 +691,15 @@ struct JsonData::MemberSlot {
     MemberSlot& operator=(MemberSlot&&) = delete;
 };
 
+// Room for one more array element in Read's scratch, relocating when it grows.
+void JsonData::GrowScratch(std::vector<JsonData>& values) {
+    if (values.size() < values.capacity()) return;
+    std::vector<JsonData> larger;
+    larger.reserve(std::max<size_t>(16, values.capacity() * 2));
+    for (JsonData& v : values) Relocate(larger.emplace_back(), v);
+    values.swap(larger);
+}
+
 JsonData JsonData::Read(JsonReader& reader) {
     struct Frame {
         bool array = false;
@@ -706,7 +708,7 @@ JsonData JsonData::Read(JsonReader& reader) {
         engine::NameIndex index;  // an object's members by name, once it has many
     };
     std::vector<Frame> frames;
-    std::vector<ValueSlot> values;
+    std::vector<JsonData> values;  // grown by GrowScratch only
     std::vector<MemberSlot> members;
 
     // Makes a value from args as the next element of the innermost array, or as the member
@@ -715,7 +717,13 @@ JsonData JsonData::Read(JsonReader& reader) {
     auto place = [&frames, &values, &members](auto&&... args) {
         Frame& top = frames.back();
         if (top.array) {
-            values.emplace_back(std::forward<decltype(args)>(args)...);
+            GrowScratch(values);
+            if constexpr (sizeof...(args) == 1 &&
+                          (std::is_same_v<std::decay_t<decltype(args)>, JsonData> && ...)) {
+                Relocate(values.emplace_back(), args...);
+            } else {
+                values.emplace_back(std::forward<decltype(args)>(args)...);
+            }
             return;
         }
         const size_t start = top.start;
@@ -740,13 +748,25 @@ JsonData JsonData::Read(JsonReader& reader) {
         if (top.array) {
             node.SetJsonType(JsonType::Array);
             std::vector<JsonData>& items = node.inst_array.items;
-            items.reserve(values.size() - top.start);
-            for (size_t i = top.start; i < values.size(); ++i) {
-                JsonData& item = items.emplace_back();
-                Relocate(item, values[i].value);
-                item.Adopt();
+            const size_t count = values.size() - top.start;
+            // When the scratch holds this array alone, the array takes its buffer over if
+            // little room is spare, or if the buffer is large: room never written there
+            // costs address space, not memory.
+            constexpr size_t kLargeBuffer = size_t{1} << 20;
+            if (top.start == 0 && (values.capacity() <= count + count / 2 + 4 ||
+                                   values.capacity() * sizeof(JsonData) >= kLargeBuffer)) {
+                items = std::move(values);
+                values = std::vector<JsonData>();
+                for (JsonData& item : items) item.Adopt();
+            } else {
+                items.reserve(count);
+                for (size_t i = top.start; i < values.size(); ++i) {
+                    JsonData& item = items.emplace_back();
+                    Relocate(item, values[i]);
+                    item.Adopt();
+                }
+                while (values.size() > top.start) values.pop_back();
             }
-            while (values.size() > top.start) values.pop_back();
         } else {
             node.SetJsonType(JsonType::Object);
             ObjectValue& object = node.inst_object;

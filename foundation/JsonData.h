@@ -156,8 +156,8 @@ class JsonData {
 
   private:
     struct ObjectExtras;  // an object's name index and cached text, made when first needed
-    struct ValueSlot;     // scratch of Read
-    struct MemberSlot;
+    struct MemberSlot;    // scratch of Read
+    static void GrowScratch(std::vector<JsonData>& values);
 
     struct ArrayValue {
         std::vector<JsonData> items;

@@ -1,5 +1,3 @@
-#include "foundation/JsonData.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/JsonData.h"
 #include "foundation/JsonException.h"
 #include "foundation/JsonReader.h"
 #include "foundation/JsonWriter.h"
@@ -88,6 +87,50 @@ TEST(JsonDataTest, NestedChangeDropsEveryCachedText) {
         EXPECT_EQ(root.ToJson(), s.expected) << s.label;
         EXPECT_EQ(middle.ToJson(), JsonData(middle).ToJson()) << s.label;  // a copy has no cache
     }
+}
+
+// Read builds each container in scratch lists and moves it to its final place; whatever
+// path a value took (a small or a large outermost array taking the scratch buffer over, an
+// array behind others, members of a large object), a change deep inside reaches the
+// cached text of every container above it.
+TEST(JsonDataTest, ReadTreesPassNestedChangesUp) {
+    std::string big = "[";
+    for (int i = 0; i < 40000; ++i) big += std::to_string(i) + ",";
+    big += "[0]]";
+    std::string wide = "{";
+    for (int i = 0; i < 40; ++i) wide += "\"k" + std::to_string(i) + "\":[" + std::to_string(i) + "],";
+    wide += "\"k7\":[70]}";  // a repeated name replaces the earlier value in its place
+    struct Case {
+        const char* label;
+        std::string text;
+        std::function<JsonData&(JsonData&)> deepest;  // an array holding one int
+    };
+    const std::vector<Case> cases = {
+        {"first nested array", R"([[1],{"a":[2]}])", [](JsonData& r) -> JsonData& { return r[0]; }},
+        {"array in an object behind others", R"([[1],{"a":[2]}])",
+         [](JsonData& r) -> JsonData& { return r[1]["a"]; }},
+        {"large outermost array", big, [](JsonData& r) -> JsonData& { return r[40000]; }},
+        {"large object", wide, [](JsonData& r) -> JsonData& { return r["k7"]; }},
+        {"deep chain", std::string(300, '[') + "5" + std::string(300, ']'),
+         [](JsonData& r) -> JsonData& {
+             JsonData* p = &r;
+             for (int i = 0; i < 299; ++i) p = &(*p)[0];
+             return *p;
+         }},
+    };
+    for (const auto& c : cases) {
+        JsonData root = Parse(c.text);
+        JsonData& deepest = c.deepest(root);
+        ASSERT_EQ(deepest.Count(), 1) << c.label;
+        const std::string before = root.ToJson();
+        EXPECT_EQ(before, JsonData(root).ToJson()) << c.label;
+        deepest[0].SetInt(-1);
+        const std::string after = root.ToJson();
+        EXPECT_NE(after, before) << c.label;
+        EXPECT_EQ(after, JsonData(root).ToJson()) << c.label;  // a copy has no cache
+    }
+    EXPECT_EQ(Parse(wide)["k7"].ToJson(), "[70]");
+    EXPECT_EQ(Parse(wide).Keys().size(), 40u);
 }
 
 TEST(JsonDataTest, CopiesAreDeepAndMovesLeaveNone) {
@@ -256,8 +299,10 @@ TEST(JsonDataTest, WrapsOnlyTheFivePlainKinds) {
     EXPECT_EQ(JsonData::FromObject(engine::Value(int32_t{7})).GetJsonType(), JsonType::Int);
     EXPECT_EQ(JsonData::FromObject(engine::Value(int64_t{7})).GetJsonType(), JsonType::Long);
     EXPECT_EQ(JsonData::FromObject(engine::Value("t")).ToJson(), "\"t\"");
-    for (const engine::Value& other : {engine::Value(), engine::Value(1.5f), engine::Value(engine::ValueList{})}) {
-        EXPECT_EQ(Failure([&] { JsonData::FromObject(other); }), "Unable to wrap the given object with JsonData");
+    for (const engine::Value& other :
+         {engine::Value(), engine::Value(1.5f), engine::Value(engine::ValueList{})}) {
+        EXPECT_EQ(Failure([&] { JsonData::FromObject(other); }),
+                  "Unable to wrap the given object with JsonData");
     }
 }
 
