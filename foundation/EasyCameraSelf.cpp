@@ -29,9 +29,10 @@ void EasyCameraSelf::OnLateUpdate() {
         Move(t.Right() * -speed);
 
     // The frame the button goes down only arms the drag: its movement is the jump to where
-    // the press happened, not a drag.
+    // the press happened, not a drag. A press seen in this frame starts a new hold even when
+    // the button was also released since the last frame.
     if (engine::Input::GetMouseButton(0)) {
-        if (mHaveDown) {
+        if (mHaveDown && !engine::Input::GetMouseButtonDown(0)) {
             x = engine::Input::GetAxis("Mouse X") * speed;
             y = engine::Input::GetAxis("Mouse Y") * speed;
             Move(Vector3{-x, 0, -y});

@@ -84,6 +84,19 @@ TEST_F(EasyCameraSelfTest, ADragPansFromTheSecondHeldFrameOn) {
     EXPECT_EQ(Position(), (Vector3{-1, 0, -4}));
 }
 
+TEST_F(EasyCameraSelfTest, AReleaseAndPressBetweenTwoFramesStartsANewHold) {
+    input.SetMouseButton(0, true);
+    RunFrames(2);
+    input.SetMouseButton(0, false);
+    input.SetMouseButton(0, true);
+    input.MoveMouseBy({4, 8});
+    RunFrames(1);
+    EXPECT_EQ(Position(), Vector3::Zero()) << "the new hold's first frame";
+    input.MoveMouseBy({4, 8});
+    RunFrames(1);
+    EXPECT_EQ(Position(), (Vector3{-2, 0, -4}));
+}
+
 TEST_F(EasyCameraSelfTest, TheWheelZoomsAnOrthographicMainCameraBySize) {
     auto* camera = world.CreateObject("Main Camera")->AddComponent<engine::Camera>();
     camera->SetMainCamera(true);
