@@ -33,7 +33,13 @@ class EasyCameraSelf : public engine::Cloneable<EasyCameraSelf> {
   protected:
     void OnLateUpdate() override;
     void OnImmediateGui() override;
-    void OnCloned(const engine::CloneMap& map) override { oceanObj = map.Remap(oceanObj); }
+    // A copy has seen no frame yet: a drag under way belongs to the original.
+    void OnCloned(const engine::CloneMap& map) override {
+        oceanObj = map.Remap(oceanObj);
+        mHaveDown = false;
+        x = 0;
+        y = 0;
+    }
 
   private:
     void Move(engine::Vector3 delta);

@@ -97,6 +97,22 @@ TEST_F(EasyCameraSelfTest, AReleaseAndPressBetweenTwoFramesStartsANewHold) {
     EXPECT_EQ(Position(), (Vector3{-2, 0, -4}));
 }
 
+TEST_F(EasyCameraSelfTest, ACopyMadeDuringADragStartsUnarmed) {
+    input.SetMouseButton(0, true);
+    input.MoveMouseBy({2, 2});
+    RunFrames(2);
+    const Vector3 before = Position();
+    EasyCameraSelf* copy = world.Instantiate(*cam);
+    copy->Owner().Transform().SetPosition(Vector3::Zero());
+    input.MoveMouseBy({4, 8});
+    RunFrames(1);
+    EXPECT_EQ(copy->Owner().Transform().Position(), Vector3::Zero()) << "the copy's first held frame";
+    EXPECT_EQ(Position(), before + (Vector3{-2, 0, -4})) << "the original drags on";
+    input.MoveMouseBy({4, 8});
+    RunFrames(1);
+    EXPECT_EQ(copy->Owner().Transform().Position(), (Vector3{-2, 0, -4}));
+}
+
 TEST_F(EasyCameraSelfTest, TheWheelZoomsAnOrthographicMainCameraBySize) {
     auto* camera = world.CreateObject("Main Camera")->AddComponent<engine::Camera>();
     camera->SetMainCamera(true);
