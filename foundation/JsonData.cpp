@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <new>
 #include <stdexcept>
 #include <tuple>
 #include <type_traits>
@@ -156,9 +157,7 @@ JsonData& JsonData::operator=(JsonData&& other) {
     return *this;
 }
 
-JsonData::~JsonData() { DestroyValue(); }
-
-void JsonData::DestroyValue() noexcept {
+void JsonData::DestroyHeld() noexcept {
     switch (type) {
         case JsonType::String:
             inst_string.~basic_string();
@@ -686,7 +685,6 @@ struct JsonData::MemberSlot {
     template <class... Args>
     explicit MemberSlot(std::string&& n, Args&&... args)
         : name(std::move(n)), value(std::forward<Args>(args)...) {}
-    MemberSlot(std::string&& n, JsonData&& v) noexcept : name(std::move(n)) { Relocate(value, v); }
     MemberSlot(MemberSlot&& other) noexcept : name(std::move(other.name)) { Relocate(value, other.value); }
     MemberSlot& operator=(MemberSlot&&) = delete;
 };
@@ -704,16 +702,32 @@ JsonData JsonData::Read(JsonReader& reader) {
     struct Frame {
         bool array = false;
         size_t start = 0;         // the container's first slot in its scratch list
-        std::string name;         // the pending member name of an object
+        size_t pending = 0;       // an object's slot for the value due after a name
         engine::NameIndex index;  // an object's members by name, once it has many
     };
     std::vector<Frame> frames;
     std::vector<JsonData> values;  // grown by GrowScratch only
     std::vector<MemberSlot> members;
 
-    // Makes a value from args as the next element of the innermost array, or as the member
-    // of the innermost object named by its pending name (a repeated name replaces the
-    // earlier value in its place).
+    // A member name opens its slot at once (the value follows); a repeated name makes the
+    // value replace the earlier one in its place.
+    auto name = [&frames, &members](std::string&& prop_name) {
+        Frame& top = frames.back();
+        const size_t start = top.start;
+        auto nameAt = [&members, start](size_t i) -> const std::string& { return members[start + i].name; };
+        const size_t count = members.size() - start;
+        const size_t found = top.index.Find(prop_name, count, nameAt);
+        if (found != engine::NameIndex::npos) {
+            top.pending = start + found;
+            return;
+        }
+        members.emplace_back(std::move(prop_name));
+        top.index.Appended(count + 1, nameAt);
+        top.pending = members.size() - 1;
+    };
+
+    // Makes a value from args as the next element of the innermost array, or in the slot
+    // of the innermost object's pending member.
     auto place = [&frames, &values, &members](auto&&... args) {
         Frame& top = frames.back();
         if (top.array) {
@@ -726,19 +740,15 @@ JsonData JsonData::Read(JsonReader& reader) {
             }
             return;
         }
-        const size_t start = top.start;
-        auto nameAt = [&members, start](size_t i) -> const std::string& { return members[start + i].name; };
-        const size_t count = members.size() - start;
-        const size_t found = top.index.Find(top.name, count, nameAt);
-        if (found != engine::NameIndex::npos) {
-            JsonData& slot = members[start + found].value;
-            JsonData fresh(std::forward<decltype(args)>(args)...);
-            slot.DestroyValue();
-            Relocate(slot, fresh);
-            return;
+        JsonData& slot = members[top.pending].value;
+        slot.DestroyValue();  // None, unless the name was repeated
+        if constexpr (sizeof...(args) == 1 &&
+                      (std::is_same_v<std::decay_t<decltype(args)>, JsonData> && ...)) {
+            Relocate(slot, args...);
+        } else {
+            slot.~JsonData();
+            new (&slot) JsonData(std::forward<decltype(args)>(args)...);
         }
-        members.emplace_back(std::move(top.name), std::forward<decltype(args)>(args)...);
-        top.index.Appended(count + 1, nameAt);
     };
 
     // Closes the innermost container into node: its slots move in and their elements are
@@ -799,7 +809,7 @@ JsonData JsonData::Read(JsonReader& reader) {
                 continue;
             }
             case JsonToken::PropertyName:
-                frames.back().name = std::move(std::get<std::string>(tv));
+                name(std::move(std::get<std::string>(tv)));
                 continue;
             case JsonToken::ArrayEnd:
             case JsonToken::ObjectEnd: {

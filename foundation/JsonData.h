@@ -51,7 +51,7 @@ class JsonData {
     JsonData(JsonData&& other) noexcept;  // other becomes None
     JsonData& operator=(const JsonData& other);
     JsonData& operator=(JsonData&& other);  // other becomes None (moved into its own descendant: copied)
-    ~JsonData();
+    ~JsonData() { DestroyValue(); }
 
     bool IsObject() const { return type == JsonType::Object; }
     bool IsArray() const { return type == JsonType::Array; }
@@ -189,7 +189,16 @@ class JsonData {
     void Adopt(size_t from = 0);  // points the elements (or members) from that position at this value
 
     // The value lives in the union below, its active member chosen by type.
-    void DestroyValue() noexcept;  // back to None
+    // Back to None; only texts and containers have anything to free.
+    void DestroyValue() noexcept {
+        if (type == JsonType::String || type == JsonType::Array || type == JsonType::Object) {
+            DestroyHeld();
+        } else {
+            type = JsonType::None;
+            inst_long = 0;
+        }
+    }
+    void DestroyHeld() noexcept;
     void CopyValue(const JsonData& other);
     static void MoveValue(JsonData& to, JsonData& from) noexcept;  // to holds no value; from ends None
     static void Relocate(JsonData& to, JsonData& from) noexcept;   // the same, elements not re-pointed
