@@ -288,7 +288,57 @@ void Lexer::AppendUnit(char16_t unit) {
     text::AppendUtf8(str_, unit);
 }
 
+// A number inside a text held whole (no stream to refill from): the same rules as below,
+// scanned with a local pointer.
+void Lexer::LexNumberInText() {
+    const char* p = cur_;
+    const char* const e = end_;
+    auto at = [e](const char* q) { return q < e ? static_cast<unsigned char>(*q) : -1; };
+    auto fail = [this, &p](int c) {
+        cur_ = p;
+        InvalidCharacter(c);
+    };
+    fraction_ = false;
+    int c = at(p);
+    if (c == '-') c = at(++p);
+    if (c == '0') {
+        c = at(++p);
+    } else if (c >= '1' && c <= '9') {
+        do c = at(++p);
+        while (IsDigit(c));
+    } else {
+        fail(c);
+    }
+    if (c == '.') {
+        fraction_ = true;
+        c = at(++p);
+        if (!IsDigit(c)) fail(c);
+        do c = at(++p);
+        while (IsDigit(c));
+    }
+    if (c == 'e' || c == 'E') {
+        fraction_ = true;
+        c = at(++p);
+        if (c == '+' || c == '-') c = at(++p);
+        if (!IsDigit(c)) fail(c);
+        do c = at(++p);
+        while (IsDigit(c));
+    }
+    number_ = std::string_view(cur_, static_cast<size_t>(p - cur_));
+    cur_ = p;
+    if (c < 0 || c == ',' || c == ']' || c == '}') return;  // the end of input ends it too
+    if (IsSpace(c)) {
+        ++cur_;
+        return;
+    }
+    InvalidCharacter(c);
+}
+
 void Lexer::LexNumber() {
+    if (stream_ == nullptr) {
+        LexNumberInText();
+        return;
+    }
     mark_ = cur_;
     fraction_ = false;
     int c = Peek();

@@ -78,6 +78,7 @@ class Lexer {
     void LexNonAscii();
     void AppendUnit(char16_t unit);
     void LexNumber();
+    void LexNumberInText();
     void LexWord(std::string_view word, Token token);
     void SkipComment();
 
