@@ -11,7 +11,8 @@ namespace engine {
 // ---- Component -------------------------------------------------------------------------------
 
 // The copy is of the same type (Clone), so it overrides the same hooks.
-Component::Component(const Component& other) : Object(other), hooks_(other.hooks_) {}
+Component::Component(const Component& other)
+    : Object(other), hooks_(other.hooks_), ownActiveCheck_(other.ownActiveCheck_), enabled_(other.enabled_) {}
 
 Component::~Component() = default;
 

@@ -122,6 +122,10 @@ class Component : public Object {
 
     SceneObject* owner_ = nullptr;
     HookMask hooks_ = kAllHooks;
+    // The type has its own IsActiveAndEnabled; otherwise the world checks enabled_ and the
+    // owner's cached state without a virtual call.
+    bool ownActiveCheck_ = true;
+    bool enabled_ = true;          // Behaviour's flag; always true for a plain component
     bool created_ = false;         // OnCreate has run
     bool started_ = false;         // OnStart has run
     bool enableNotified_ = false;  // OnEnable ran without a matching OnDisable
@@ -133,8 +137,8 @@ class Component : public Object {
 class Behaviour : public Component {
   public:
     Behaviour() = default;
-    // Copies the enabled flag only.
-    Behaviour(const Behaviour& other) : Component(other), enabled_(other.enabled_) {}
+    // Copies the enabled flag only (Component holds it).
+    Behaviour(const Behaviour& other) : Component(other) {}
 
     bool IsEnabled() const { return enabled_; }
     // Runs OnEnable / OnDisable when the active-and-enabled state changes. Routines keep running.
@@ -175,7 +179,6 @@ class Behaviour : public Component {
 
   private:
     friend class World;
-    bool enabled_ = true;
     std::vector<std::pair<std::string, std::function<void()>>> invokables_;
 };
 
@@ -211,15 +214,33 @@ struct HookProbe : T {
 #undef ENGINE_PROBE_HOOK
         return mask;
     }
+    // True unless the IsActiveAndEnabled it finds is Component's or Behaviour's.
+    static constexpr bool OwnActiveCheck() {
+        if constexpr (requires { &HookProbe::IsActiveAndEnabled; }) {
+            using Found = decltype(&HookProbe::IsActiveAndEnabled);
+            return !std::is_same_v<Found, bool (Component::*)() const> &&
+                   !std::is_same_v<Found, bool (Behaviour::*)() const>;
+        } else {
+            return true;
+        }
+    }
 };
 
-// Final types cannot be probed: every hook.
+// Final types cannot be probed: every hook, and their own active check.
 template <class T>
 constexpr HookMask OverriddenHooksOf() {
     if constexpr (std::is_final_v<T>) {
         return kAllHooks;
     } else {
         return HookProbe<T>::Mask();
+    }
+}
+template <class T>
+constexpr bool OwnActiveCheckOf() {
+    if constexpr (std::is_final_v<T>) {
+        return true;
+    } else {
+        return HookProbe<T>::OwnActiveCheck();
     }
 }
 

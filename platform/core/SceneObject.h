@@ -59,6 +59,7 @@ class SceneObject final : public Object {
         static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a Component type");
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         static_cast<Component&>(*component).hooks_ = detail::OverriddenHooksOf<T>();
+        static_cast<Component&>(*component).ownActiveCheck_ = detail::OwnActiveCheckOf<T>();
         T* raw = component.get();
         Attach(std::move(component));
         return raw;

@@ -89,10 +89,6 @@ World& World::Require() {
     return *g_current;
 }
 
-World::DispatchScope::~DispatchScope() {
-    if (--w_.dispatchDepth_ == 0) w_.FlushGraveyard();
-}
-
 void World::FlushGraveyard() {
     // Destructors of freed objects may free further objects; loop until quiet.
     while (!graveyard_.empty()) {
@@ -303,7 +299,7 @@ template <class F>
 void World::DispatchToActive(const ComponentList& list, bool startedOnly, const char* hook, F&& f) {
     for (Component* c : list) {
         if (!c->IsAlive() || !(startedOnly ? c->started_ : c->created_) || c->destroyed_ ||
-            !c->IsActiveAndEnabled())
+            !ActiveAndEnabled(*c))
             continue;
         Guarded(*c, hook, [&] { f(*c); });
     }
@@ -665,8 +661,12 @@ void World::Step(float dt) {
         startScanNeeded_ = false;  // set again by whatever becomes ready meanwhile
         const auto all = Dispatchees(kAllComponents);
         for (Component* c : *all) {
-            if (!c->IsAlive() || !c->created_ || c->started_ || c->destroyed_ || !c->IsActiveAndEnabled())
+            if (!c->IsAlive() || !c->created_ || c->started_ || c->destroyed_) continue;
+            if (!ActiveAndEnabled(*c)) {
+                // A type's own check may turn true without telling the world: look again.
+                if (c->ownActiveCheck_) startScanNeeded_ = true;
                 continue;
+            }
             c->started_ = true;
             Guarded(*c, "OnStart", [&] { c->OnStart(); });
         }

@@ -159,7 +159,9 @@ class World {
     class DispatchScope {
       public:
         explicit DispatchScope(World& w) : w_(w) { ++w_.dispatchDepth_; }
-        ~DispatchScope();
+        ~DispatchScope() {
+            if (--w_.dispatchDepth_ == 0) w_.FlushGraveyard();
+        }
         DispatchScope(const DispatchScope&) = delete;
         DispatchScope& operator=(const DispatchScope&) = delete;
 
@@ -181,6 +183,11 @@ class World {
         }
     }
     static void LogHookError(const Component& c, const char* hook);
+    // c.IsActiveAndEnabled(), without the virtual call for types that keep the built-in one.
+    static bool ActiveAndEnabled(const Component& c) {
+        return c.ownActiveCheck_ ? c.IsActiveAndEnabled()
+                                 : c.enabled_ && c.owner_ && c.owner_->ActiveInHierarchy();
+    }
     void RunCreateAndEnable(Component& c);
     void NotifyActiveChanged(Component& c);  // enable/disable after a state change
     // Runs change (a re-parent or active flag change), then the enable/disable hooks and

@@ -425,6 +425,17 @@ class Counter : public Behaviour {
 };
 class CounterKind : public engine::Cloneable<CounterKind, Counter> {};
 
+// Active and enabled only while open: a check of its own that the world is not told about.
+class Gated : public Counter {
+  public:
+    bool open = false;
+    bool IsActiveAndEnabled() const override { return open && Counter::IsActiveAndEnabled(); }
+    int starts = 0;
+
+  protected:
+    void OnStart() override { ++starts; }
+};
+
 // What the cached active-in-hierarchy must equal: the own flags up the parent chain.
 bool WalkedActive(const SceneObject& o) {
     if (o.IsTemplate()) return false;
@@ -521,4 +532,18 @@ TEST_F(WorldTest, ComponentsThatLeaveBetweenFramesAreNoLongerVisited) {
     EXPECT_EQ(kept->updates, 4);
     EXPECT_EQ(added->updates, 2);
     EXPECT_EQ(world.Objects().size(), 1u);
+}
+
+TEST_F(WorldTest, ATypesOwnActiveCheckIsAskedEveryFrame) {
+    auto* gated = world.CreateObject("G")->AddComponent<Gated>();
+    RunFrames(2);
+    EXPECT_EQ(gated->starts, 0);
+    EXPECT_EQ(gated->updates, 0);
+    gated->open = true;
+    RunFrames(2);
+    EXPECT_EQ(gated->starts, 1);
+    EXPECT_EQ(gated->updates, 2);
+    gated->open = false;
+    RunFrames(1);
+    EXPECT_EQ(gated->updates, 2);
 }
