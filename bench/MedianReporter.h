@@ -1,10 +1,13 @@
 #pragma once
 // Console reporter that also keeps, per benchmark, one figure from the median of its
 // repetitions (or from its only run), so that a program can print ratios between its
-// benchmarks after the usual table. Keys are "function" or "function/args".
+// benchmarks after the usual table (in colour on a terminal only). Keys are "function" or
+// "function/args".
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <optional>
@@ -14,7 +17,8 @@
 class MedianReporter : public benchmark::ConsoleReporter {
   public:
     // figure: what to keep of a run (a time, a counter...).
-    explicit MedianReporter(std::function<double(const Run&)> figure) : figure_(std::move(figure)) {}
+    explicit MedianReporter(std::function<double(const Run&)> figure)
+        : ConsoleReporter(isatty(fileno(stdout)) ? OO_Defaults : OO_Tabular), figure_(std::move(figure)) {}
 
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);

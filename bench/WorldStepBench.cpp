@@ -2,11 +2,13 @@
 // routines waiting a frame each, at 60 Hz steps and at 16 Hz steps (three fixed steps a
 // frame at the default fixed delta), beside a plain loop making the same virtual hook calls
 // on the same behaviours. After the table the program prints each world frame as a multiple
-// of the plain loop, from the medians of five repetitions.
+// of the plain loop, from the medians of five repetitions. A last case replaces one object a
+// frame, so that the world's per-frame bookkeeping is rebuilt every frame.
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -62,6 +64,27 @@ void BM_StepScene(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * objects);
 }
 
+// The same scene at 60 Hz where every frame one object with a behaviour joins and the oldest
+// leaves (the world's lists are rebuilt every frame).
+void BM_StepSceneWithChurn(benchmark::State& state) {
+    engine::World world;
+    const auto objects = static_cast<int>(state.range(0));
+    std::deque<engine::SceneObject*> live;
+    for (int i = 0; i < objects; ++i) {
+        live.push_back(world.CreateObject("Object"));
+        live.back()->AddComponent<Ticker>();
+    }
+    world.Step(StepOf(60));
+    for (auto _ : state) {
+        live.push_back(world.CreateObject("Object"));
+        live.back()->AddComponent<Ticker>();
+        world.Destroy(live.front());
+        live.pop_front();
+        world.Step(StepOf(60));
+    }
+    state.SetItemsProcessed(state.iterations() * objects);
+}
+
 // The same behaviours, made by a world, their hooks called by a plain loop over pointers.
 void BM_PlainVirtualLoop(benchmark::State& state) {
     engine::World world;
@@ -79,6 +102,7 @@ void Repeated(benchmark::internal::Benchmark* b) {
     b->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions)->DisplayAggregatesOnly(true);
 }
 
+BENCHMARK(BM_StepSceneWithChurn)->Arg(1000)->Apply(Repeated);
 BENCHMARK(BM_PlainVirtualLoop)->Arg(100)->Arg(1000)->Arg(5000)->Apply(Repeated);
 BENCHMARK(BM_StepScene)
     ->Args({100, 0, 60})
@@ -97,6 +121,7 @@ void PrintRatios(const MedianReporter& reporter) {
         {"BM_StepScene/1000/100/60", "BM_PlainVirtualLoop/1000"},
         {"BM_StepScene/1000/100/16", "BM_PlainVirtualLoop/1000"},
         {"BM_StepScene/5000/500/60", "BM_PlainVirtualLoop/5000"},
+        {"BM_StepSceneWithChurn/1000", "BM_PlainVirtualLoop/1000"},
     };
     std::printf(
         "\nWorld frame as a multiple of the plain virtual-call loop (medians of the repetitions;\n"
