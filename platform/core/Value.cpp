@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <tuple>
 
 #include "platform/core/NumberFormat.h"
 
@@ -58,7 +59,8 @@ const Value* ValueMap::Find(std::string_view key) const {
 Value* ValueMap::Find(std::string_view key) { return const_cast<Value*>(std::as_const(*this).Find(key)); }
 
 Value& ValueMap::Append(std::string key) {
-    entries_.emplace_back(std::move(key), Value());
+    // Built in place: moving a temporary null value makes GCC 12 warn of uninitialised alternatives.
+    entries_.emplace_back(std::piecewise_construct, std::forward_as_tuple(std::move(key)), std::forward_as_tuple());
     index_.Appended(entries_.size(),
                     [this](std::size_t i) -> const std::string& { return entries_[i].first; });
     return entries_.back().second;
