@@ -114,7 +114,8 @@ TEST_F(ZipUnpackerTest, HostileNamesAreRefusedBeforeAnythingIsWritten) {
         {"C:/x", "", "", "drive prefix"},
         {"a\\..\\x", "", "", "backslash"},
         {"aNULb", "NUL", std::string("\0\0\0", 3), "NUL byte"},
-        {"bad-utf8-X", "X", "\xff", "not valid UTF-8"},
+        // A marker of several bytes: a lone "X" also turns up in an entry's DOS time (11:00 to 11:07).
+        {"bad-utf8-<X>", "<X>", "<\xff>", "not valid UTF-8"},
     };
     for (const auto& c : cases) {
         auto archive = ZipBuilder().File("first-good-entry", "written first").File(c.name, "evil").Build();
