@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "fixtures/MessageSink.h"
 #include "fixtures/UiFixture.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/TextureImage.h"
@@ -11,29 +12,11 @@ using engine::SceneObject;
 using engine::InputSimulator;
 using engine::UiEvent;
 
-namespace {
-
-// Records the message it is sent by a template listener.
-class MessageSink : public engine::Cloneable<MessageSink> {
-public:
-    explicit MessageSink(EventRecorder& events) : events_(&events) {}
-
-protected:
-    void OnCreate() override {
-        RegisterMessage("OnOk", [this](const std::string& arg) { events_->Record(Owner().Name() + ".OnOk(" + arg + ")"); });
-    }
-
-private:
-    EventRecorder* events_;
-};
-
-}  // namespace
-
 class UiEventTest : public UiFixture {};
 
 TEST_F(UiEventTest, TemplateListenersRunFirstAndSurviveRemoveAllListeners) {
     SceneObject* sink = world.CreateObject("Sink");
-    sink->AddComponent<MessageSink>(events);
+    sink->AddComponent<MessageSink>(events, "OnOk");
     UiEvent<> event;
     event.AddListener([&] { events.Record("code1"); });
     event.AddPersistentListener(sink->GetHandle(), "OnOk", "x");
@@ -76,7 +59,7 @@ TEST_F(UiEventTest, ACloneOfATemplateTargetsItsOwnObjects) {
     buttonObject->AddComponent<engine::UiRect>();
     buttonObject->AddComponent<engine::TextureImage>();
     auto* button = buttonObject->AddComponent<Button>();
-    root->AddComponent<MessageSink>(events);
+    root->AddComponent<MessageSink>(events, "OnOk");
     button->onClick.AddPersistentListener(root->GetHandle(), "OnOk");
     button->onClick.AddListener([&] { events.Record("template's code listener"); });
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "fixtures/MessageSink.h"
 #include "fixtures/UiFixture.h"
 #include "platform/ui/TextureImage.h"
 #include "platform/ui/UiTrigger.h"
@@ -12,21 +13,6 @@ using Kind = engine::UiTrigger::Kind;
 using Events = std::vector<std::string>;
 
 namespace {
-
-// Records the messages that template listeners send it.
-class MessageSink : public engine::Cloneable<MessageSink> {
-public:
-    explicit MessageSink(EventRecorder& events) : events_(&events) {}
-
-protected:
-    void OnCreate() override {
-        RegisterMessage(
-            "Hit", [this](const std::string& arg) { events_->Record(Owner().Name() + ".Hit(" + arg + ")"); });
-    }
-
-private:
-    EventRecorder* events_;
-};
 
 // A subclass that adds to some handlers and keeps the base behaviour of one of them.
 class CountingTrigger : public UiTrigger {
@@ -106,7 +92,7 @@ TEST_F(UiTriggerTest, MoveAndUpdateSelectedEntriesRunWhenCalled) {
 
 TEST_F(UiTriggerTest, TemplateListenersRunBeforeCodeListenersAndOutliveRemoveAll) {
     SceneObject* sink = world.CreateObject("Sink");
-    sink->AddComponent<MessageSink>(events);
+    sink->AddComponent<MessageSink>(events, "Hit");
     auto* trigger = Target("T")->AddComponent<UiTrigger>();
     trigger->EntryFor(Kind::PointerClick).AddListener([&](InputEvent& e) {
         events.Record("code");
@@ -128,7 +114,7 @@ TEST_F(UiTriggerTest, TemplateListenersRunBeforeCodeListenersAndOutliveRemoveAll
 TEST_F(UiTriggerTest, AClonedTriggerKeepsTemplateListenersPointedIntoTheClone) {
     SceneObject* root = Target("Root");
     SceneObject* sink = world.CreateObject("Sink", root);
-    sink->AddComponent<MessageSink>(events);
+    sink->AddComponent<MessageSink>(events, "Hit");
     auto* trigger = root->AddComponent<UiTrigger>();
     trigger->EntryFor(Kind::PointerDown).AddPersistentListener(sink->GetHandle(), "Hit", "down");
     trigger->EntryFor(Kind::PointerDown).AddListener([&](InputEvent&) { events.Record("code"); });
