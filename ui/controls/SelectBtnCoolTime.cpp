@@ -32,26 +32,9 @@ void SelectBtnCoolTime::SwitchSelect(bool select) {
     }
 }
 
-void SelectBtnCoolTime::Highlight(engine::SpriteImage& icon) {
-    // Selected again while highlighted: the material from before stays the one to restore,
-    // unless someone else replaced the highlight meanwhile.
-    if (!highlighted_ || icon.OwnMaterial() != highlightMaterial_) iconMaterial_ = icon.OwnMaterial();
-    highlighted_ = true;
-    highlightMaterial_ = m_HighlitMat;
-    icon.SetMaterial(m_HighlitMat);
-}
+void SelectBtnCoolTime::Highlight(engine::SpriteImage& icon) { highlight_.Apply(icon, m_HighlitMat); }
 
-void SelectBtnCoolTime::Unhighlight(engine::SpriteImage& icon) {
-    if (!highlighted_) {
-        // Highlighted before this component knew (a template saved selected): back to default.
-        if (m_HighlitMat && icon.OwnMaterial() == m_HighlitMat) icon.SetMaterial(nullptr);
-        return;
-    }
-    if (icon.OwnMaterial() == highlightMaterial_) icon.SetMaterial(iconMaterial_);
-    highlighted_ = false;
-    iconMaterial_.reset();
-    highlightMaterial_.reset();
-}
+void SelectBtnCoolTime::Unhighlight(engine::SpriteImage& icon) { highlight_.Restore(icon, m_HighlitMat); }
 
 void SelectBtnCoolTime::OnCloned(const engine::CloneMap& map) {
     CoolTimeBase::OnCloned(map);

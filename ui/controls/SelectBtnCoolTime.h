@@ -9,6 +9,7 @@
 #include "platform/core/Handle.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Material.h"
+#include "platform/ui/MaterialOverride.h"
 #include "platform/ui/SpriteImage.h"
 #include "ui/animation/UIAnimationBaseCtrl.h"
 #include "ui/controls/CoolTimeBase.h"
@@ -43,7 +44,5 @@ class SelectBtnCoolTime : public CoolTimeBase {
     void Unhighlight(engine::SpriteImage& icon);
 
     // While the highlight is on: the icon's material from before, and the one put on.
-    bool highlighted_ = false;
-    std::shared_ptr<engine::Material> iconMaterial_;
-    std::shared_ptr<engine::Material> highlightMaterial_;
+    engine::MaterialOverride highlight_;
 };

@@ -75,20 +75,13 @@ void TextButton::ApplyGrey(bool active, const std::shared_ptr<engine::Material>&
     for (engine::SpriteImage* image : Owner().GetComponentsInChildren<engine::SpriteImage>(false)) {
         auto record = std::find_if(greyed_.begin(), greyed_.end(), [&](const GreyedImage& g) { return g.image.Is(image); });
         if (active) {
-            // Greyed again while still grey: the material from before stays the one to restore.
-            if (record == greyed_.end())
-                greyed_.push_back({engine::MakeHandle(image), image->OwnMaterial(), grey});
-            else if (image->OwnMaterial() != record->grey)
-                *record = {engine::MakeHandle(image), image->OwnMaterial(), grey};
-            else
-                record->grey = grey;
-            image->SetMaterial(grey);
+            if (record == greyed_.end()) record = greyed_.insert(greyed_.end(), {engine::MakeHandle(image), {}});
+            record->look.Apply(*image, grey);
         } else if (record != greyed_.end()) {
-            // Someone else's material put on meanwhile stays.
-            if (image->OwnMaterial() == record->grey) image->SetMaterial(record->own);
+            record->look.Restore(*image, grey);
             greyed_.erase(record);
-        } else if (grey && image->OwnMaterial() == grey) {
-            image->SetMaterial(nullptr);
+        } else {
+            engine::MaterialOverride{}.Restore(*image, grey);
         }
     }
     std::erase_if(greyed_, [](const GreyedImage& g) { return !g.image; });

@@ -13,6 +13,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Material.h"
+#include "platform/ui/MaterialOverride.h"
 #include "platform/ui/RichTextLabel.h"
 #include "platform/ui/SpriteImage.h"
 #include "platform/ui/TextLabel.h"
@@ -69,11 +70,10 @@ protected:
 private:
     void ApplyGrey(bool active, const std::shared_ptr<engine::Material>& grey);
 
-    // The material each greyed image had before, and the grey one it was given.
+    // Each greyed image, with the material it had before.
     struct GreyedImage {
         engine::Handle<engine::SpriteImage> image;
-        std::shared_ptr<engine::Material> own;
-        std::shared_ptr<engine::Material> grey;
+        engine::MaterialOverride look;
     };
     std::vector<GreyedImage> greyed_;
 };
