@@ -72,4 +72,84 @@ TEST(WidgetCasesTest, TheDamageNumberIsCentred) {
     });
 }
 
+// Left button x -60..-12, right 12..60, both y -24..24; each counter is one 8 x 16 box at the centre.
+TEST(WidgetCasesTest, CoolTimeCoversFillByTheRemainingFraction) {
+    GalleryProbe picture("widget_cooltime");
+    picture.ExpectPixels({
+        {{-50, -18}, T::kGrey},  // 1/4: the bottom 12 covered
+        {{-50, -13}, T::kGrey},
+        {{-50, -11}, T::kBlue},
+        {{-50, 18}, T::kBlue},
+        {{-36, 0}, T::kYellow},  // the counter
+        {{-42, 0}, T::kBlue},
+        {{-30, 0}, T::kBlue},
+        {{22, -18}, T::kGrey},  // 3/4: the bottom 36 covered
+        {{22, 11}, T::kGrey},
+        {{22, 13}, T::kBlue},
+        {{36, 0}, T::kYellow},
+        {{42, 0}, T::kGrey},
+        {{0, 0}, kBackground},
+        {{-36, 28}, kBackground},
+        {{65, 0}, kBackground},
+    });
+}
+
+// Size-16 glyphs are 8 x 16 boxes with a clear one-pixel ring at the sides, in y 14..30.
+TEST(WidgetCasesTest, NumScrollRowShowsNameNumberAndHandleSize) {
+    GalleryProbe picture("widget_num_scroll");
+    picture.ExpectPixels({
+        {{-66, 22}, T::kWhite},  // "HP" from the left edge -70: two boxes
+        {{-58, 22}, T::kWhite},
+        {{-62.5f, 22}, kBackground},
+        {{-50, 22}, kBackground},
+        {{-66, 12}, kBackground},
+        {{21.5f, 22}, kBackground},  // "40/100" ends at the right edge 70: six boxes from 22
+        {{23.5f, 22}, T::kYellow},
+        {{26, 22}, T::kYellow},
+        {{30.5f, 22}, kBackground},
+        {{50, 22}, T::kYellow},
+        {{68.5f, 22}, T::kYellow},
+        {{69.5f, 22}, kBackground},
+        {{-60, -20}, T::kGreen},  // the handle covers 0.4 of the bar: x -70..-14
+        {{-15, -20}, T::kGreen},
+        {{-13, -20}, T::kGrey},
+        {{60, -20}, T::kGrey},
+        {{0, -10}, kBackground},
+        {{-75, -20}, kBackground},
+    });
+}
+
+// Item x -20..20, y -40..0; popup x -60..60, y 12..48; six 6 x 12 boxes of "ATK+10" in x -18..18,
+// centred on y 30 in the popup and on y -50 under the item.
+TEST(WidgetCasesTest, TouchToDetailPopupIsClosedUntilPressed) {
+    GalleryProbe picture("widget_touch_detail_closed");
+    picture.ExpectPixels({
+        {{0, -20}, T::kBlue},
+        {{-40, 30}, kBackground},
+        {{-15, 30}, kBackground},
+        {{-15, -50}, kBackground},
+        {{15, -50}, kBackground},
+    });
+}
+
+TEST(WidgetCasesTest, TouchToDetailPressOpensThePopupWithItsText) {
+    GalleryProbe picture("widget_touch_detail_open");
+    picture.ExpectPixels({
+        {{0, -20}, T::kBlue},
+        {{-40, 30}, T::kGrey},  // the popup
+        {{40, 30}, T::kGrey},
+        {{0, 46}, T::kGrey},
+        {{0, 50}, kBackground},
+        {{-15, 30}, T::kYellow},  // its text
+        {{-11.5f, 30}, T::kGrey},
+        {{15, 30}, T::kYellow},
+        {{-21, 30}, T::kGrey},
+        {{21, 30}, T::kGrey},
+        {{-15, -50}, T::kWhite},  // the anchor text under the item
+        {{15, -50}, T::kWhite},
+        {{-21, -50}, kBackground},
+        {{21, -50}, kBackground},
+    });
+}
+
 }  // namespace
