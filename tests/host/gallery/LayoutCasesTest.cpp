@@ -45,4 +45,82 @@ TEST(LayoutCasesTest, CircleArcsOf120And60Degrees) {
     }
 }
 
+TEST(LayoutCasesTest, ImageFitterTextReachesAroundEachLabelAndNoFurther) {
+    constexpr engine::Color32 kYellow = GalleryTextures::kYellow;
+    GalleryProbe picture("layout_image_fitter_text");
+    picture.ExpectPixels({
+        // "OK": 16 x 16 of text around (-50, 0), its background 32 x 24.
+        {{-54, 0}, kYellow},
+        {{-46, 0}, kYellow},
+        {{-62, 0}, kSlate},
+        {{-38, 0}, kSlate},
+        {{-50, 10}, kSlate},
+        {{-50, -10}, kSlate},
+        {{-68, 0}, host::Gallery::kBackground},
+        {{-32, 0}, host::Gallery::kBackground},
+        {{-50, 14}, host::Gallery::kBackground},
+        {{-50, -14}, host::Gallery::kBackground},
+        // "Cancel": 48 x 16 of text around (40, 0), its background 64 x 24.
+        {{20, 0}, kYellow},
+        {{60, 0}, kYellow},
+        {{12, 0}, kSlate},
+        {{68, 0}, kSlate},
+        {{40, 10}, kSlate},
+        {{6, 0}, host::Gallery::kBackground},
+        {{74, 0}, host::Gallery::kBackground},
+        {{40, 14}, host::Gallery::kBackground},
+    });
+}
+
+TEST(LayoutCasesTest, GridScaleFitShrinksTheGridIntoItsParent) {
+    GalleryProbe picture("layout_grid_scale_fit");
+    // Scaled by 0.5 around the centre: cells 15 wide, centred 20 apart from (-30, 20).
+    picture.ExpectPixels({
+        {{-30, 20}, GalleryTextures::kRed},       // top left
+        {{30, 20}, GalleryTextures::kYellow},     // top right
+        {{10, 0}, GalleryTextures::kBlue},        // middle row
+        {{-10, -20}, GalleryTextures::kGreen},    // bottom row
+        {{-20, 20}, kSlate},                      // the scaled space between columns
+        {{-39, 0}, kSlate},                       // the scaled padding
+        {{-60, 40}, host::Gallery::kBackground},  // the unscaled top-left cell
+        {{-20, 40}, host::Gallery::kBackground},  // the unscaled second cell
+        {{60, -40}, host::Gallery::kBackground},  // the unscaled bottom-right cell
+        {{-41, 0}, host::Gallery::kBackground},   // just outside the parent
+    });
+}
+
+TEST(LayoutCasesTest, ContentParentSizeFitWidensTheParentToItsActiveCells) {
+    GalleryProbe picture("layout_content_parent_size_fit");
+    // 4 x 20 + 3 x 5 + 10 = 105 wide, centred; the height stays 30.
+    picture.ExpectPixels({
+        {{-37.5f, 0}, GalleryTextures::kRed},
+        {{-12.5f, 0}, GalleryTextures::kGreen},
+        {{12.5f, 0}, GalleryTextures::kBlue},
+        {{37.5f, 0}, GalleryTextures::kYellow},
+        {{-25, 0}, kSlate},  // between cells
+        {{-50, 0}, kSlate},  // past the first width of 40
+        {{50, 0}, kSlate},
+        {{0, 12}, kSlate},
+        {{-55, 0}, host::Gallery::kBackground},  // no room for the inactive fifth cell
+        {{55, 0}, host::Gallery::kBackground},
+        {{0, 17}, host::Gallery::kBackground},
+    });
+}
+
+TEST(LayoutCasesTest, DisabledTriggerButtonIsDrawnButTakesNoHits) {
+    constexpr engine::Color32 kHit{0, 255, 64, 255};
+    constexpr engine::Color32 kMiss{255, 60, 60, 255};
+    GalleryProbe picture("layout_trigger_button_disabled");
+    // Grid points are pixel centres every 8 pixels from (4, 4) of the picture.
+    picture.ExpectPixels({
+        {{-43.5f, -0.5f}, kHit},  // the enabled button
+        {{-11.5f, 23.5f}, kHit},  // near its top-right corner
+        {{44.5f, -0.5f}, kMiss},  // the disabled button
+        {{12.5f, 23.5f}, kMiss},  // near its top-left corner
+        {{-3.5f, -0.5f}, kMiss},  // nothing there
+        {{42, 3}, kSlate},        // between grid points: the disabled button's image is still drawn
+        {{-42, 3}, kSlate},
+    });
+}
+
 }  // namespace
