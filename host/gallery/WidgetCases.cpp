@@ -1,6 +1,6 @@
 // Gallery cases of the small widgets: a fill-amount progress bar at three counts, digit
 // rows and a centred damage number, with digit sprites drawn from a 3 x 5 texel font; cool-down
-// covers, a name-number-scrollbar row and a press-and-hold detail popup.
+// covers, a name-number-scrollbar row, a press-and-hold detail popup and selectable buttons.
 
 #include <array>
 #include <memory>
@@ -10,16 +10,20 @@
 #include "host/gallery/GalleryCase.h"
 #include "host/gallery/GalleryTextures.h"
 #include "platform/ui/InputSimulator.h"
+#include "platform/ui/Material.h"
 #include "platform/ui/Scrollbar.h"
+#include "platform/ui/Shader.h"
 #include "platform/ui/SpriteImage.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UiTrigger.h"
+#include "ui/animation/UIAnimationBaseCtrl.h"
 #include "ui/controls/CoolTimeBase.h"
 #include "ui/controls/NumScrollTool.h"
 #include "ui/controls/Part_DmgImageShow.h"
 #include "ui/controls/Part_NumImageShow.h"
 #include "ui/controls/Part_TouchToDetail.h"
 #include "ui/controls/ProgressScrollFilled.h"
+#include "ui/controls/SelectBtnCoolTime.h"
 
 namespace host {
 
@@ -217,6 +221,33 @@ void AddWidgetCases(GalleryCases& cases) {
                "boxes and the text under the item in white",
                {160, 120},
                [](GalleryScene& scene) { TouchToDetail(scene, true); }});
+    cases.Add({"widget_select_cooltime",
+               "Selectable cool-down buttons, unselected on the left and selected on the right: only the "
+               "selected one shows its yellow frame; its icon takes the highlight material, which draws "
+               "the same blue (no shaders run here)",
+               {160, 120},
+               [](GalleryScene& scene) {
+                   const auto highlight =
+                       std::make_shared<engine::Material>(engine::Shader::Register("UI/Highlight"));
+                   for (int i = 0; i < 2; ++i) {
+                       SceneObject* button = scene.MakeUi("Button", {-36.0f + 72.0f * i, 0}, {56, 56});
+                       auto* frame = scene.Add<SpriteImage>("Frame", {0, 0}, {56, 56}, button);
+                       frame->SetSprite(T::SpriteOf(T::Solid(T::kYellow)));
+                       frame->Owner().SetActive(false);
+                       auto* icon = scene.Add<SpriteImage>("Icon", {0, 0}, {40, 40}, button);
+                       icon->SetSprite(T::SpriteOf(T::Solid(T::kBlue)));
+                       // A controller without entries: the highlight is put on (it needs one) and
+                       // no tween moves the icon.
+                       auto* ani = icon->Owner().AddComponent<UIAnimationBaseCtrl>();
+                       ani->m_AnimationObj = engine::MakeHandle(&icon->Owner());
+                       auto* select = button->AddComponent<SelectBtnCoolTime>();
+                       select->m_ImageSelected = engine::MakeHandle(frame);
+                       select->m_IconImage = engine::MakeHandle(icon);
+                       select->m_HighlitMat = highlight;
+                       select->m_Ani = {engine::MakeHandle(ani)};
+                       select->SwitchSelect(i == 1);
+                   }
+               }});
 }
 
 }  // namespace host

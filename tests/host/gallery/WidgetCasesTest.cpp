@@ -152,4 +152,21 @@ TEST(WidgetCasesTest, TouchToDetailPressOpensThePopupWithItsText) {
     });
 }
 
+// Buttons at x -36 and 36: a 56 x 56 frame behind a 40 x 40 icon, so the frame shows as an 8-wide ring.
+TEST(WidgetCasesTest, OnlyTheSelectedButtonShowsItsFrame) {
+    GalleryProbe picture("widget_select_cooltime");
+    picture.ExpectPixels({
+        {{-36, 0}, T::kBlue},  // unselected: the icon alone
+        {{-60, 0}, kBackground},
+        {{-36, 24}, kBackground},
+        {{36, 0}, T::kBlue},  // selected: the same icon inside the frame
+        {{12, 0}, T::kYellow},
+        {{60, 0}, T::kYellow},
+        {{36, 24}, T::kYellow},
+        {{36, -24}, T::kYellow},
+        {{36, 30}, kBackground},
+        {{0, 0}, kBackground},
+    });
+}
+
 }  // namespace
