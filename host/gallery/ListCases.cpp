@@ -1,6 +1,7 @@
 // Gallery cases of the recycling list views mid-scroll: only the entries of the window
 // exist, each a coloured rectangle labelled with its data index (blue even, green odd);
-// parked entries wait off the picture at x -4000.
+// parked entries wait off the picture at x -4000. Also the text logs in their scroll views,
+// line n being n glyph boxes long so that a picture tells which lines are shown.
 
 #include <memory>
 #include <string>
@@ -11,6 +12,8 @@
 #include "platform/ui/SpriteImage.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UiRect.h"
+#include "ui/controls/TextScrollView.h"
+#include "ui/controls/TextScroller.h"
 #include "ui/controls/UIScroller.h"
 #include "ui/controls/UIScrollerLine.h"
 
@@ -90,6 +93,15 @@ ListOwner* MakeListScene(GalleryScene& scene, engine::Vector2 cell, engine::Vect
     return owner;
 }
 
+// A vertical, clamped scroll view without inertia filling the picture.
+engine::ScrollPane* MakeTextView(GalleryScene& scene) {
+    auto* pane = scene.Add<engine::ScrollPane>("View", {0, 0}, scene.Size());
+    pane->horizontal = false;
+    pane->movementType = engine::ScrollPane::MovementType::Clamped;
+    pane->inertia = false;
+    return pane;
+}
+
 }  // namespace
 
 void AddListCases(GalleryCases& cases) {
@@ -136,6 +148,56 @@ void AddListCases(GalleryCases& cases) {
                            if (o && g) o->Provide<ItemIndexLine>(*g, n);
                        },
                        40);
+               }});
+    cases.Add({"list_text_scroller_bottom",
+               "A text scroller of 17 lines (size 12) in chunks of five lines, three at most, stepped to the "
+               "bottom: lines 1 to 5 were recycled, 6 and 7 lie above the view, 8 to 17 fill it",
+               {160, 120},
+               [](GalleryScene& scene) {
+                   engine::ScrollPane* pane = MakeTextView(scene);
+                   auto* root = scene.MakeUi("Root", {0, 0}, {scene.Size().x, 0}, &pane->Owner())
+                                    ->GetComponent<engine::UiRect>();
+                   AnchorTopLeft(*root);
+                   pane->content = engine::Handle<engine::UiRect>(root);
+
+                   engine::SceneObject* line = scene.GetWorld().CreateTemplate("Line");
+                   AnchorTopLeft(*line->AddComponent<engine::UiRect>());
+                   auto* label = line->AddComponent<engine::TextLabel>();
+                   label->SetFontSize(12);
+                   label->SetColor(engine::ToColor(GalleryTextures::kYellow));
+
+                   auto* scroller = pane->Owner().AddComponent<TextScroller>();
+                   scroller->TextTemplate = engine::Handle<engine::TextLabel>(label);
+                   scroller->MyScrollView = engine::Handle<engine::ScrollPane>(pane);
+                   scroller->RootTextItem = engine::Handle<engine::UiRect>(root);
+                   scroller->MaxItemNum = 3;
+                   scroller->ItemHeight = 60;
+                   scroller->ItemWidth = 160;
+                   // Slow enough to take several steps over the content's 144.
+                   scroller->MoveBottomSpd = 500;
+                   for (int n = 1; n <= 17; ++n)
+                       scroller->AddNewTextLine(std::string(static_cast<std::size_t>(n), 'x'));
+                   scroller->MoveBottom();
+               },
+               // Five steps reach the bottom (four stop short); the rest change nothing.
+               8});
+    cases.Add({"list_text_view_line_cap",
+               "A text scroll view capped at 4 line breaks after 7 lines (size 16): the cut keeps its "
+               "break, so an empty line precedes lines 4 to 7",
+               {160, 120},
+               [](GalleryScene& scene) {
+                   engine::ScrollPane* pane = MakeTextView(scene);
+                   auto* text = scene.Add<engine::TextLabel>("Text", {0, 0}, scene.Size(), &pane->Owner());
+                   text->SetFontSize(16);
+                   text->SetColor(engine::ToColor(GalleryTextures::kGreen));
+                   pane->content = engine::Handle<engine::UiRect>(&text->GetUiRect());
+
+                   auto* log = pane->Owner().AddComponent<TextScrollView>();
+                   log->MyScrollView = engine::Handle<engine::ScrollPane>(pane);
+                   log->ContentText = engine::Handle<engine::TextLabel>(text);
+                   log->MaxLineNum = 4;
+                   for (int n = 1; n <= 7; ++n)
+                       log->AppendTextNewLine(std::string(static_cast<std::size_t>(n), 'x'));
                }});
 }
 

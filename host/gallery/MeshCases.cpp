@@ -1,16 +1,19 @@
 // Gallery cases of the mesh-generating images: circle images (discs, sectors, rings and
 // arcs, with their hit areas), the fill-change image's proportional nine cells, the guide
 // highlight mask with its hole over an arrow, the clipped nine-slice of the extend image at
-// several fill ends, and radar charts.
+// several fill ends, radar charts, the base image's plain quad and the circle-rect image.
 
 #include <memory>
 #include <vector>
 
 #include "host/gallery/GalleryCase.h"
 #include "host/gallery/GalleryTextures.h"
+#include "platform/ui/Shader.h"
 #include "platform/ui/SpriteImage.h"
 #include "platform/ui/UiRect.h"
+#include "ui/graphics/BaseImage.h"
 #include "ui/graphics/CircleImage.h"
+#include "ui/graphics/CircleRectImage.h"
 #include "ui/graphics/ExtendImage.h"
 #include "ui/graphics/FillChangeImage.h"
 #include "ui/graphics/GuideHighlightMask.h"
@@ -31,6 +34,10 @@ CircleImage* AddCircle(GalleryScene& scene, engine::Color32 color, bool fill, fl
     circle->fillPercent = fillPercent;
     circle->thickness = thickness;
     return circle;
+}
+
+std::shared_ptr<engine::Sprite> QuadrantsSprite() {
+    return T::SpriteOf(T::Quadrants(T::kRed, T::kGreen, T::kYellow, T::kBlue));
 }
 
 std::shared_ptr<engine::Sprite> FrameSprite() { return T::SpriteOf(T::NineSlice(32, 8), {8, 8, 8, 8}); }
@@ -138,6 +145,28 @@ void AddMeshCases(GalleryCases& cases) {
                    auto* chart = scene.Add<RadarChart>("Radar", {0, 0}, {140, 100});
                    chart->values = {1, 1, 1, 1};
                    chart->SetColor(engine::ToColor(T::kGreen));
+               }});
+    cases.Add({"mesh_base_image",
+               "A 100 x 80 base image of the quadrants sprite: its own plain quad maps the whole texture, "
+               "a quadrant to each corner",
+               {160, 120},
+               [](GalleryScene& scene) {
+                   scene.Add<BaseImage>("Image", {0, 0}, {100, 80})->SetSprite(QuadrantsSprite());
+               }});
+    cases.Add({"mesh_circle_rect",
+               "A sprite image (left) and a circle-rect image (right) of the quadrants, 70 x 70: the "
+               "rounded corners come from its shader, which the rasteriser does not run, so both are square",
+               {160, 120},
+               [](GalleryScene& scene) {
+                   scene.Add<engine::SpriteImage>("Sprite", {-40, 0}, {70, 70})->SetSprite(QuadrantsSprite());
+                   // The material needs the shader registered, as a package would.
+                   engine::Shader::Register(CircleRectImage::kShaderName, {"_RadiusScale", "_RadiusRatio"});
+                   auto* image = scene.Add<CircleRectImage>("CircleRect", {40, 0}, {70, 70});
+                   image->SetSprite(QuadrantsSprite());
+                   image->RadiusScale = 1.5f;
+                   image->RadiusRatio = 2;
+                   // The floats reach only a material made after they are set.
+                   image->SetRectMat();
                }});
 }
 

@@ -31,4 +31,30 @@ TEST(ListCasesTest, GridMidScrollShowsOnlyTheWindowsLines) {
     EXPECT_TRUE(picture.IsBackground({-71, -54}));                              // line 7 lies past the window
 }
 
+// Line n is n boxes of 6 x 12; glyph k of a line centres on x -77 + 6(k - 1).
+TEST(ListCasesTest, TextScrollerAtTheBottomShowsItsNewestLines) {
+    GalleryProbe picture("list_text_scroller_bottom");
+    // Line 8 is the top row (y 60 to 48, its boxes' clear ring 1.5 high): lines 6 and 7 were
+    // scrolled above the view. Probes near the rows' outer edges tell a scroll stopped short.
+    EXPECT_TRUE(picture.PixelIs({-35, 57}, GalleryTextures::kYellow));  // its 8th box
+    EXPECT_TRUE(picture.IsBackground({-29, 54}));                       // no 9th
+    // Line 12 in the middle.
+    EXPECT_TRUE(picture.PixelIs({-11, 6}, GalleryTextures::kYellow));
+    EXPECT_TRUE(picture.IsBackground({-5, 6}));
+    // Line 17, in the chunk recycled from lines 1 to 5, sits on the bottom edge.
+    EXPECT_TRUE(picture.PixelIs({19, -57}, GalleryTextures::kYellow));
+    EXPECT_TRUE(picture.IsBackground({25, -54}));
+}
+
+// Rows of 16 from the top; glyph k centres on x -76 + 8(k - 1).
+TEST(ListCasesTest, TextScrollViewCapShowsAnEmptyLineThenTheLastFour) {
+    GalleryProbe picture("list_text_view_line_cap");
+    EXPECT_TRUE(picture.IsBackground({-76, 52}));                      // the cut lines' kept break
+    EXPECT_TRUE(picture.PixelIs({-52, 36}, GalleryTextures::kGreen));  // line 4's 4th box
+    EXPECT_TRUE(picture.IsBackground({-44, 36}));
+    EXPECT_TRUE(picture.PixelIs({-28, -12}, GalleryTextures::kGreen));  // line 7's 7th box
+    EXPECT_TRUE(picture.IsBackground({-20, -12}));
+    EXPECT_TRUE(picture.IsBackground({-76, -28}));  // nothing after line 7
+}
+
 }  // namespace

@@ -114,4 +114,32 @@ TEST(MeshCasesTest, RadarChartsFillTheirPolygonOrBand) {
     EXPECT_TRUE(band.IsBackground({0.5f, 0.5f}));
 }
 
+// The image spans x -50 to 50 and y -40 to 40.
+TEST(MeshCasesTest, BaseImageMapsTheWholeTextureOntoItsQuad) {
+    GalleryProbe picture("mesh_base_image");
+    picture.ExpectPixels({{{-25, 20}, T::kRed},
+                          {{25, 20}, T::kGreen},
+                          {{-25, -20}, T::kYellow},
+                          {{25, -20}, T::kBlue},
+                          {{-49.5f, 39.5f}, T::kRed},  // the very corner
+                          {{49.5f, -39.5f}, T::kBlue},
+                          {{55, 0}, host::Gallery::kBackground},
+                          {{0, 45}, host::Gallery::kBackground}});
+}
+
+// The sprite image spans x -75 to -5, the circle-rect image x 5 to 75; both y -35 to 35.
+TEST(MeshCasesTest, CircleRectImageDrawsSquareCornersLikeTheSpriteImage) {
+    GalleryProbe picture("mesh_circle_rect");
+    for (const float left : {-75.0f, 5.0f}) {
+        SCOPED_TRACE(left);
+        picture.ExpectPixels({{{left + 0.5f, 34.5f}, T::kRed},
+                              {{left + 69.5f, 34.5f}, T::kGreen},
+                              {{left + 0.5f, -34.5f}, T::kYellow},
+                              {{left + 69.5f, -34.5f}, T::kBlue},
+                              {{left + 35, 37}, host::Gallery::kBackground}});
+    }
+    EXPECT_TRUE(picture.IsBackground({0, 0}));  // between the two
+    EXPECT_TRUE(picture.IsBackground({78, 0}));
+}
+
 }  // namespace
