@@ -129,6 +129,25 @@ class World {
     float MaximumDeltaTime() const { return maximumDelta_; }
     void SetMaximumDeltaTime(float seconds);
 
+    // ---- Keep-alive
+    // While one is alive, objects and components destroyed (even DestroyImmediate) keep their
+    // memory: they are freed when the outermost scope ends. Hold one around every call into
+    // component code from outside a frame phase (UI event dispatch, a public method that
+    // calls out), so a callback that destroys its own object cannot free the caller's `this`;
+    // check IsDestroyed()/an object handle after the call-out before touching state.
+    class KeepAliveScope {
+      public:
+        explicit KeepAliveScope(World& w) : w_(w) { ++w_.dispatchDepth_; }
+        ~KeepAliveScope() {
+            if (--w_.dispatchDepth_ == 0) w_.FlushGraveyard();
+        }
+        KeepAliveScope(const KeepAliveScope&) = delete;
+        KeepAliveScope& operator=(const KeepAliveScope&) = delete;
+
+      private:
+        World& w_;
+    };
+
   private:
     friend class SceneObject;
     friend class engine::Transform;
@@ -155,19 +174,7 @@ class World {
         FramePhase phase;
         std::function<void()> fn;
     };
-    // Keeps freed memory alive while hooks or phases are on the stack.
-    class DispatchScope {
-      public:
-        explicit DispatchScope(World& w) : w_(w) { ++w_.dispatchDepth_; }
-        ~DispatchScope() {
-            if (--w_.dispatchDepth_ == 0) w_.FlushGraveyard();
-        }
-        DispatchScope(const DispatchScope&) = delete;
-        DispatchScope& operator=(const DispatchScope&) = delete;
-
-      private:
-        World& w_;
-    };
+    using DispatchScope = KeepAliveScope;
 
     SceneObject* Instantiate(const SceneObject& source, SceneObject* parent, CloneMap* map);
     SceneObject* NewObject(std::string name, SceneObject* parent, bool isTemplate);
