@@ -7,11 +7,13 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <span>
 #include <stdexcept>
 
 #include "platform/core/Crypto.h"
 #include "platform/core/WorldService.h"
 #include "platform/io/AppFacts.h"
+#include "platform/io/AtomicFile.h"
 #include "platform/io/EngineLog.h"
 #include "platform/net/HttpClient.h"
 
@@ -31,17 +33,16 @@ std::optional<std::string> ReadFile(const fs::path& path) {
     return data;
 }
 
-// Temporary file, flush, rename: a reader never sees a half-written file.
-void WriteFileAtomically(const fs::path& path, std::string_view data) {
+std::span<const std::uint8_t> AsBytes(std::string_view text) {
+    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+}
+
+// Into a cache folder (made first) through AtomicFile: a unique, locked temporary file that
+// a failed write removes, synced before the rename, so a reader never sees a half-written
+// file and two players writing the same file never take each other's temporary file.
+void WriteCached(const fs::path& path, std::span<const std::uint8_t> data) {
     fs::create_directories(path.parent_path());
-    const fs::path temp = path.string() + ".part";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out.write(data.data(), static_cast<std::streamsize>(data.size()));
-        out.flush();
-        if (!out) throw std::runtime_error("cannot write " + temp.string());
-    }
-    fs::rename(temp, path);
+    AtomicFile::Replace(path, data);
 }
 
 std::string Trimmed(std::string_view s) {
@@ -301,8 +302,8 @@ AssetSystem::NamesHandle AssetSystem::UpdateCatalogs(std::vector<std::string> id
                 ContentCatalog parsed = ContentCatalog::Parse(text);
                 // Catalog first: should the hash write fail, the pair disagrees and the
                 // next start ignores the cached copy.
-                WriteFileAtomically(fs::path(CatalogCachePath()) / (id + ".catalog"), text);
-                WriteFileAtomically(fs::path(CatalogCachePath()) / (id + ".hash"), hash);
+                WriteCached(fs::path(CatalogCachePath()) / (id + ".catalog"), AsBytes(text));
+                WriteCached(fs::path(CatalogCachePath()) / (id + ".hash"), AsBytes(hash));
                 for (auto& c : catalogs_)
                     if (c.id == id) c = LoadedCatalog{id, hash, std::move(parsed), true};
                 op->result_.push_back(id);
@@ -394,7 +395,7 @@ AssetSystem::Handle AssetSystem::DownloadDependencies(const ResourceLocation& lo
                 else if (Sha256Hex(data) != bundle.sha256) error = "bundle " + bundle.name + " does not match its hash";
                 else {
                     try {
-                        WriteFileAtomically(fs::path(BundleCachePath()) / bundle.name, data);
+                        WriteCached(fs::path(BundleCachePath()) / bundle.name, AsBytes(data));
                     } catch (const std::exception& e) {
                         error = "bundle " + bundle.name + ": " + e.what();
                     }

@@ -1,9 +1,16 @@
 #include "platform/assets/AssetSystem.h"
 
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "fixtures/AssetContent.h"
@@ -18,6 +25,81 @@ using engine::AssetSystem;
 namespace fs = std::filesystem;
 
 namespace {
+
+std::vector<std::string> Names(const fs::path& folder) {
+    std::vector<std::string> out;
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(folder, ec)) out.push_back(e.path().filename().string());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+// A "Name:   123 kB" line of /proc/self/status, in kB (-1 when absent).
+long StatusKb(const char* name) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with(name)) return std::stol(line.substr(line.find(':') + 1));
+    return -1;
+}
+
+// What a child process reported: the text its work returned, the growth of its resident
+// memory at its peak over its start (VmHWM, kB) and its time; finished is false when it was
+// killed at its time limit or died.
+struct ChildOutcome {
+    bool finished = false;
+    std::string text;
+    long peakGrowthKb = 0;
+    double seconds = 0;
+};
+
+// Runs work in a forked child, whose peak memory is its own: the child resets its high-water
+// mark to what it shares with the parent, so only what the work allocates counts.
+template <class Work>
+ChildOutcome InChild(std::chrono::seconds limit, Work&& work) {
+    int fds[2];
+    if (::pipe(fds) != 0) return {};
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(fds[0]);
+        std::ofstream("/proc/self/clear_refs") << "5";  // VmHWM = VmRSS from here
+        const long base = StatusKb("VmRSS:");
+        const std::string text = work();
+        const std::string report = std::to_string(StatusKb("VmHWM:") - base) + "\n" + text;
+        for (std::size_t done = 0; done < report.size();) {
+            const ssize_t n = ::write(fds[1], report.data() + done, report.size() - done);
+            if (n <= 0) break;
+            done += static_cast<std::size_t>(n);
+        }
+        ::_exit(0);
+    }
+    ::close(fds[1]);
+    ChildOutcome outcome;
+    std::string report;
+    const auto deadline = start + limit;
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        pollfd p{fds[0], POLLIN, 0};
+        if (left.count() <= 0 || ::poll(&p, 1, static_cast<int>(left.count())) <= 0) {
+            ::kill(pid, SIGKILL);
+            break;
+        }
+        char buffer[4096];
+        const ssize_t n = ::read(fds[0], buffer, sizeof buffer);
+        if (n <= 0) break;
+        report.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fds[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    outcome.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 0 && report.find('\n') != std::string::npos) {
+        outcome.finished = true;
+        outcome.peakGrowthKb = std::stol(report.substr(0, report.find('\n')));
+        outcome.text = report.substr(report.find('\n') + 1);
+    }
+    return outcome;
+}
 
 class AssetSystemTest : public WorldFixture {
 protected:
@@ -62,6 +144,18 @@ protected:
         return result;
     }
     AssetSystem& assets() { return AssetSystem::ForWorld(world); }
+
+    // For a child process: steps frames until op ends; its error text, "ok" on success,
+    // "timeout" when it did not end.
+    std::string Outcome(const engine::AssetOperation& op, std::chrono::seconds limit = 60s) {
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        while (!op.IsDone() && std::chrono::steady_clock::now() < deadline) {
+            world.Step(kStep);
+            std::this_thread::sleep_for(1ms);
+        }
+        if (!op.IsDone()) return "timeout";
+        return op.Succeeded() ? "ok" : op.Error();
+    }
 
     ContentServer server;
     ScopedTempDir package{"package"};
@@ -300,6 +394,37 @@ TEST_F(AssetSystemTest, ABundleThatFailsIsNotCachedAndARetryAfterMendingWorks) {
     EXPECT_TRUE(again->Succeeded());
     EXPECT_EQ(server.RequestCount(), 1u);
     EXPECT_EQ(persistent.Read("AssetBundleCache/a.bundle"), "right bytes");
+}
+
+TEST_F(AssetSystemTest, AFailedBundleWriteLeavesNoPartialFile) {
+    AssetContent served;
+    served.Bundle("a.bundle", std::string(64 * 1024, 'a')).Location("x", {"KROP"}, {"a.bundle"});
+    served.Serve(server, "/Android/Assets");
+    InitOk();
+    auto update = assets().UpdateCatalogs(Check());
+    Await(*update);
+    const auto krop = Locations("KROP");
+    ASSERT_EQ(krop.size(), 1u);
+
+    // A child whose files may not grow past 16 KiB: the write fails as on a full disk.
+    const ChildOutcome child = InChild(120s, [&] {
+        const rlimit limit{16 * 1024, 16 * 1024};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        ::signal(SIGXFSZ, SIG_IGN);
+        auto download = assets().DownloadDependencies(krop[0]);
+        return Outcome(*download);
+    });
+    ASSERT_TRUE(child.finished);
+    EXPECT_TRUE(child.text.starts_with("bundle a.bundle: ")) << child.text;
+    EXPECT_NE(child.text.find("cannot write"), std::string::npos) << child.text;
+    EXPECT_EQ(Names(persistent.Path() / "AssetBundleCache"), std::vector<std::string>{})
+        << "neither the bundle nor a temporary file";
+
+    // The same download in this process, without the limit, stores the bundle.
+    auto download = assets().DownloadDependencies(krop[0], true);
+    Await(*download);
+    EXPECT_TRUE(download->Succeeded()) << download->Error();
+    EXPECT_EQ(Names(persistent.Path() / "AssetBundleCache"), std::vector<std::string>{"a.bundle"});
 }
 
 }  // namespace
