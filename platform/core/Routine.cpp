@@ -1,5 +1,7 @@
 #include "platform/core/Routine.h"
 
+#include <cmath>
+
 #include "platform/core/Component.h"
 #include "platform/core/World.h"
 
@@ -46,10 +48,13 @@ namespace detail {
 void BeginWait(RoutineState& state, WaitRequest request) {
     World& w = *state.world;
     state.waitFrame = w.frameCount_;
+    // A NaN wait would never come due: it waits like one of 0 (the next frame), as delayed
+    // calls do. An infinite wait still never ends.
+    const auto length = [](double seconds) { return std::isnan(seconds) ? 0.0 : seconds; };
     if (const auto* scaled = std::get_if<ScaledWait>(&request)) {
-        state.waitUntil = w.time_ + scaled->seconds;
+        state.waitUntil = w.time_ + length(scaled->seconds);
     } else if (const auto* real = std::get_if<RealtimeWait>(&request)) {
-        state.waitUntil = w.unscaledTime_ + real->seconds;
+        state.waitUntil = w.unscaledTime_ + length(real->seconds);
     }
     state.wait = std::move(request);
 }

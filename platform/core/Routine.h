@@ -5,6 +5,7 @@
 // is over. Waits:
 //   co_await NextFrame{};               the next frame
 //   co_await WaitSeconds{s};            the first frame whose (scaled) time reaches now + s
+//                                       (a NaN s waits like 0: the next frame)
 //   co_await WaitSecondsRealtime{s};    the same on unscaled time
 //   co_await operation;                 an AsyncOperation (or shared_ptr to one) until done
 //   co_await handle;                    another started routine until it ends (for any reason)

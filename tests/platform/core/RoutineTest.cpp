@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <stdexcept>
 
 #include "fixtures/WorldFixture.h"
@@ -82,6 +83,12 @@ TEST_F(RoutineTest, SecondsWaitsResumeInTheFirstFrameThatReachesTheTarget) {
         {0.25, false, 0.5f, 8},   // scaled time runs at half speed
         {0.25, true, 0.5f, 4},    // real time does not
         {0.25, false, 0.0f, -1},  // paused: never
+        // A NaN wait is one of 0; an infinite one never ends.
+        {std::nan(""), false, 1.0f, 1},
+        {std::nan(""), true, 1.0f, 1},
+        {INFINITY, false, 1.0f, -1},
+        {INFINITY, true, 1.0f, -1},
+        {-1.0, true, 1.0f, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.seconds << (c.realtime ? " realtime" : " scaled") << " x" << c.timeScale);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -200,6 +201,15 @@ TEST_F(PlayFrameEffectTest, StopKeepsTheFrameAndDoesNoEndAction) {
     fx->Stop();
     EXPECT_EQ(Timeline(10), "11111111111");
     EXPECT_FALSE(fx->IsOver());
+}
+
+TEST_F(PlayFrameEffectTest, ANaNFrameTimeShowsEachFrameForOneStepAndTheEffectEnds) {
+    // A pool waiting for IsOver gets its object back.
+    MakeEffect(3, PlayFrameType::Once, PlayFrameEndType::Disable);
+    fx->PlaySpd = std::numeric_limits<float>::quiet_NaN();
+    Start();
+    EXPECT_EQ(Timeline(4), "012xx");
+    EXPECT_TRUE(fx->IsOver());
 }
 
 TEST_F(PlayFrameEffectTest, StopDuringTheDelayLeavesTheImageOffUntilTheNextPlay) {
