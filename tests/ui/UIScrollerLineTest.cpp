@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <set>
 #include <string>
@@ -322,16 +323,23 @@ TEST_F(UIScrollerLineTest, OutOfRangeInsertsAndDeletesAreRefusedWithTheirMessage
         bool add;
         int index;
         const char* message;
+        int count = 10;  // the data count at the time
     };
-    for (const Case& c : {Case{true, 11, "添加错误:11"}, Case{true, -1, "添加错误:-1"},
-                          Case{false, 10, "删除错误:10"}, Case{false, -1, "删除错误:-1"}}) {
+    constexpr int kLargest = std::numeric_limits<int>::max();
+    // The last two: one more item than the largest count cannot be counted.
+    for (const Case& c :
+         {Case{true, 11, "添加错误:11"}, Case{true, -1, "添加错误:-1"}, Case{false, 10, "删除错误:10"},
+          Case{false, -1, "删除错误:-1"}, Case{true, kLargest, "添加错误:2147483647", kLargest},
+          Case{true, 0, "添加错误:0", kLargest}}) {
+        SCOPED_TRACE(c.message);
+        grid->SetDataCount(c.count);
         log.Clear();
         if (c.add)
             grid->AddItem(c.index);
         else
             grid->DelItem(c.index);
         EXPECT_EQ(Errors(), (std::vector<std::string>{c.message}));
-        EXPECT_EQ(grid->DataCount(), 10);
+        EXPECT_EQ(grid->DataCount(), c.count);
         EXPECT_EQ(owner->Shown(), Range(0, 9));
         EXPECT_TRUE(owner->TakeAsked().empty());
     }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <set>
 #include <string>
@@ -208,21 +209,28 @@ TEST_F(UIScrollerTest, OutOfRangeInsertsAndDeletesAreRefusedWithTheirMessages) {
         bool add;
         int index;
         const char* message;
+        int count = 5;  // the data count at the time
     };
+    constexpr int kLargest = std::numeric_limits<int>::max();
     const Case cases[] = {
         {true, 6, "添加错误:6"},
         {true, -1, "添加错误:-1"},
         {false, 5, "删除错误:5"},
         {false, -1, "删除错误:-1"},
+        // One more item than the largest count cannot be counted.
+        {true, kLargest, "添加错误:2147483647", kLargest},
+        {true, 0, "添加错误:0", kLargest},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        scroller->SetDataCount(c.count);
         log.Clear();
         if (c.add)
             scroller->AddItem(c.index);
         else
             scroller->DelItem(c.index);
         EXPECT_EQ(Errors(), (std::vector<std::string>{c.message}));
-        EXPECT_EQ(scroller->DataCount(), 5);
+        EXPECT_EQ(scroller->DataCount(), c.count);
         EXPECT_EQ(window->Shown(), (IntSet{0, 1, 2, 3, 4}));
         EXPECT_TRUE(window->TakeAsked().empty());
     }

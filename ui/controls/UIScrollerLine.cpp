@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "platform/io/EngineLog.h"
@@ -190,8 +191,9 @@ void UIScrollerLine::TurnIndexItem(int index) {
 // ---- Inserts and deletes
 
 void UIScrollerLine::AddItem(int index) {
-    // A negative index would hand the owner a negative data index: refused like one past the end.
-    if (index > _dataCount || index < 0) {
+    // A negative index would hand the owner a negative data index, and at the largest count
+    // one more item cannot be counted: both are refused like an index past the end.
+    if (index > _dataCount || index < 0 || _dataCount == std::numeric_limits<int>::max()) {
         recycling::LogAddError(index);
         return;
     }
