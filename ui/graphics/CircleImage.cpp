@@ -1,10 +1,20 @@
 #include "ui/graphics/CircleImage.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <string>
 
 #include "platform/core/Checked.h"
+#include "platform/io/EngineLog.h"
 #include "platform/ui/UiRect.h"
+
+namespace {
+
+// Far above the editor's 100: a template's value past it would ask for a vertex per segment.
+constexpr int kMaxSegments = 10000;
+
+}  // namespace
 
 void CircleImage::PopulateMesh(engine::MeshBuilder& builder) {
     builder.Clear();
@@ -16,8 +26,17 @@ void CircleImage::PopulateMesh(engine::MeshBuilder& builder) {
     // Without segments the angle step is not finite, and the texture scale divides by the
     // rectangle's size: nothing sensible to draw either way.
     if (segements < 1 || w == 0 || h == 0) return;
+    if (segements > kMaxSegments && !segmentsCapLogged_) {
+        segmentsCapLogged_ = true;
+        engine::EngineLog::Warning("CircleImage on \"" + Owner().Name() + "\": " + std::to_string(segements) +
+                                   " segments, drawn with " + std::to_string(kMaxSegments));
+    }
+    const int segments = std::min(segements, kMaxSegments);
+    // More than the whole circle (an infinite share too) is the whole circle, closed: each
+    // point again would double the edges, and the even-odd hit test would cancel them.
+    const float share = fillPercent > 1 ? 1.0f : fillPercent;
 
-    const int n = engine::SaturatingCast<int>(fillPercent * static_cast<float>(segements));
+    const int n = engine::SaturatingCast<int>(share * static_cast<float>(segments));
     const float px = GetUiRect().Pivot().x;
     const float outerRadius = w * px;
     const float innerRadius = w * px - thickness;
@@ -40,9 +59,9 @@ void CircleImage::PopulateMesh(engine::MeshBuilder& builder) {
         return engine::Vector3{x, y, 0};
     };
 
-    const float step = 6.2831855f / static_cast<float>(segements);
+    const float step = 6.2831855f / static_cast<float>(segments);
     float angle = 0;
-    const bool closed = fillPercent == 1;
+    const bool closed = share == 1;
     if (fill) {
         addVertex(0, 0);
         for (int k = 0; k < n; ++k) {

@@ -14,13 +14,15 @@ class CircleImage : public BaseImage {
     CircleImage(const CircleImage&) = default;
     ENGINE_CLONEABLE(CircleImage)
 
-    // "圆形或扇形填充比例": share of the full circle that is drawn (0 to 1).
+    // "圆形或扇形填充比例": share of the full circle that is drawn (0 to 1; above 1 draws
+    // the whole circle).
     float fillPercent = 1;
     // "是否填充圆形": a filled disc or sector; false: a ring or arc.
     bool fill = true;
     // "圆环宽度": ring width in local units.
     float thickness = 5;
-    // "圆形": segments of the full circle (3 to 100); below 1 nothing is drawn.
+    // "圆形": segments of the full circle (3 to 100); below 1 nothing is drawn, above
+    // 10,000 the circle is drawn with 10,000 (logged once).
     int segements = 20;
     // Edge positions of the last mesh built (the ring's inner edge; the outer edge), reused
     // by every build and read by the hit test; empty until the first build.
@@ -40,4 +42,7 @@ class CircleImage : public BaseImage {
 
   protected:
     void PopulateMesh(engine::MeshBuilder& builder) override;
+
+  private:
+    bool segmentsCapLogged_ = false;
 };

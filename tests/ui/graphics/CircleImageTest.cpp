@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "fixtures/MeshFixture.h"
@@ -56,6 +57,11 @@ TEST_F(CircleImageTest, DiscsAndRingsHaveTheirVertexAndTriangleCounts) {
         {"empty ring: nothing", false, 0, 0, 0, {}},
         {"negative share: the centre alone", true, -0.5f, 1, 0, {}},
         {"NaN share: the centre alone", true, NAN, 1, 0, {}},
+        // More than the whole circle is the whole circle, closed, never more points.
+        {"share of 2: the full disc", true, 2, 21, 20, {20, 0, 1}},
+        {"share of 2: the full ring", false, 2, 40, 40, {38, 0, 1}},
+        {"share of 1.2e8: the full disc", true, 1.2e8f, 21, 20, {20, 0, 1}},
+        {"infinite share: the full ring", false, INFINITY, 40, 40, {38, 0, 1}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -134,26 +140,79 @@ TEST_F(CircleImageTest, RadiiComeFromTheWidthAndHorizontalPivotOnly) {
 }
 
 TEST_F(CircleImageTest, TheSpritesUvRectangleIsMappedRoundThePivot) {
-    CircleImage* circle = MakeCircle({100, 50});
     Sprite::Settings settings;
     settings.rect = {128, 0, 64, 128};  // u 0.5 to 0.75, v 0 to 0.5 of a 256 x 256 atlas
-    circle->SetSprite(
-        std::make_shared<Sprite>("part", std::make_shared<Texture>("atlas", 256, 256), settings));
-    circle->SetColor({2.5f / 255, 1, 0.5f, 1});
-    const MeshBuilder& mesh = Built(circle);
-    // The centre is the UV centre; (50, 0) sits half the width right of it.
-    EXPECT_EQ(mesh.GetVertex(0).uv0, (Vector4{0.625f, 0.25f, 0, 0}));
-    EXPECT_NEAR(mesh.GetVertex(1).uv0.x, 0.75f, 1e-6);
-    EXPECT_NEAR(mesh.GetVertex(1).uv0.y, 0.25f, 1e-6);
-    // A quarter of the way round: (0, 50), past the 50-high rectangle, so past the sprite too.
-    EXPECT_NEAR(mesh.GetVertex(6).uv0.x, 0.625f, 1e-6);
-    EXPECT_NEAR(mesh.GetVertex(6).uv0.y, 0.75f, 1e-6);
-    EXPECT_EQ(mesh.GetVertex(0).color, (engine::Color32{2, 255, 128, 255})) << "ties to even";
+    const auto part =
+        std::make_shared<Sprite>("part", std::make_shared<Texture>("atlas", 256, 256), settings);
+    struct Case {
+        const char* what;
+        std::shared_ptr<Sprite> sprite;
+        std::shared_ptr<Sprite> overrideSprite;
+    } cases[] = {
+        {"the sprite", part, nullptr},
+        {"a live override sprite over another sprite", WholeSprite(), part},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CircleImage* circle = MakeCircle({100, 50});
+        circle->SetSprite(c.sprite);
+        circle->SetOverrideSprite(c.overrideSprite);
+        circle->SetColor({2.5f / 255, 1, 0.5f, 1});
+        const MeshBuilder& mesh = Built(circle);
+        // The centre is the UV centre; (50, 0) sits half the width right of it.
+        EXPECT_EQ(mesh.GetVertex(0).uv0, (Vector4{0.625f, 0.25f, 0, 0}));
+        EXPECT_NEAR(mesh.GetVertex(1).uv0.x, 0.75f, 1e-6);
+        EXPECT_NEAR(mesh.GetVertex(1).uv0.y, 0.25f, 1e-6);
+        // A quarter of the way round: (0, 50), past the 50-high rectangle, so past the sprite too.
+        EXPECT_NEAR(mesh.GetVertex(6).uv0.x, 0.625f, 1e-6);
+        EXPECT_NEAR(mesh.GetVertex(6).uv0.y, 0.75f, 1e-6);
+        EXPECT_EQ(mesh.GetVertex(0).color, (engine::Color32{2, 255, 128, 255})) << "ties to even";
 
-    circle->SetSprite(nullptr);
-    const MeshBuilder& plain = Built(circle);
-    ASSERT_EQ(plain.VertexCount(), 21u) << "without a sprite the mesh is still built";
-    for (const engine::UiVertex& v : plain.Vertices()) EXPECT_EQ(v.uv0, (Vector4{0, 0, 0, 0}));
+        circle->SetSprite(nullptr);
+        circle->SetOverrideSprite(nullptr);
+        const MeshBuilder& plain = Built(circle);
+        ASSERT_EQ(plain.VertexCount(), 21u) << "without a sprite the mesh is still built";
+        for (const engine::UiVertex& v : plain.Vertices()) EXPECT_EQ(v.uv0, (Vector4{0, 0, 0, 0}));
+        circle->Owner().SetActive(false);
+    }
+}
+
+TEST_F(CircleImageTest, SegmentCountsFarPastTheEditorsAreBoundedAndLoggedOnce) {
+    struct Case {
+        const char* what;
+        bool fill;
+        int segments;
+        std::size_t vertices;
+        std::size_t triangles;
+        bool logged;
+    } cases[] = {
+        {"10,000: as asked", true, 10000, 10001, 10000, false},
+        {"10,001: bounded", true, 10001, 10001, 10000, true},
+        {"the largest int: bounded", true, 2147483647, 10001, 10000, true},
+        {"the largest int, a ring: bounded", false, 2147483647, 20000, 20000, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        log.Clear();
+        CircleImage* circle = MakeCircle();
+        circle->SetSprite(WholeSprite());
+        circle->fill = c.fill;
+        circle->segements = c.segments;
+        const MeshBuilder& mesh = Built(circle);
+        EXPECT_EQ(mesh.VertexCount(), c.vertices);
+        EXPECT_EQ(TriangleCount(mesh), c.triangles);
+        EXPECT_TRUE(mesh.IsValid());
+        // The bounded circle goes the whole way round: its last point is one step (0.036
+        // degrees) short of the first, give or take the rounding that 9,999 additions of the
+        // step gather.
+        EXPECT_NEAR(Degrees(mesh.GetVertex(c.fill ? 10000 : 19999)), 359.964f, 0.03);
+        Built(circle);
+        EXPECT_EQ(log.Count(engine::LogKind::Warning), c.logged ? 1u : 0u) << "once, not per build";
+        if (c.logged) {
+            EXPECT_TRUE(log.Contains(std::to_string(c.segments) + " segments, drawn with 10000"));
+        }
+        circle->Owner().SetActive(false);
+    }
 }
 
 TEST_F(CircleImageTest, NoSegmentsOrNoSizeGiveAnEmptyMesh) {
@@ -183,6 +242,8 @@ TEST_F(CircleImageTest, NoSegmentsOrNoSizeGiveAnEmptyMesh) {
 }
 
 TEST_F(CircleImageTest, HitTestFollowsTheBuiltEdges) {
+    // Which sprites are set: none, the sprite, or only a (live) override sprite.
+    enum class Drawn { None, Sprite, Override };
     struct Probe {
         Vector2 point;
         bool hit;
@@ -191,32 +252,43 @@ TEST_F(CircleImageTest, HitTestFollowsTheBuiltEdges) {
         const char* what;
         bool fill;
         float fillPercent;
-        bool sprite;
+        Drawn drawn;
         std::vector<Probe> probes;
     } cases[] = {
         {"full disc",
          true,
          1,
+         Drawn::Sprite,
+         {{{0, 0}, true}, {{30, 30}, true}, {{45, -10}, true}, {{40, 40}, false}}},
+        {"share of 2: as the full disc",
          true,
+         2,
+         Drawn::Sprite,
          {{{0, 0}, true}, {{30, 30}, true}, {{45, -10}, true}, {{40, 40}, false}}},
         {"full ring: the hole misses",
          false,
          1,
-         true,
+         Drawn::Sprite,
          {{{47, 0}, true}, {{0, -48}, true}, {{0, 0}, false}, {{30, 0}, false}}},
+        {"an override sprite alone: the ring's edges still decide",
+         false,
+         1,
+         Drawn::Override,
+         {{{47, 0}, true}, {{0, 0}, false}, {{30, 0}, false}}},
         // A half disc's area is its outer points closed by the chord from the last point
         // (162 degrees) back to the first: the centre lies below that chord.
         {"half disc",
          true,
          0.5f,
-         true,
+         Drawn::Sprite,
          {{{0, 30}, true}, {{0, 2}, false}, {{0, -30}, false}, {{-40, 20}, true}, {{-45, 10}, false}}},
-        {"no sprite: the whole rectangle", false, 1, false, {{{0, 0}, true}, {{49, 49}, true}}},
+        {"no sprite: the whole rectangle", false, 1, Drawn::None, {{{0, 0}, true}, {{49, 49}, true}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         CircleImage* circle = MakeCircle();
-        if (c.sprite) circle->SetSprite(WholeSprite());
+        if (c.drawn == Drawn::Sprite) circle->SetSprite(WholeSprite());
+        if (c.drawn == Drawn::Override) circle->SetOverrideSprite(WholeSprite());
         circle->fill = c.fill;
         circle->fillPercent = c.fillPercent;
         Built(circle);
