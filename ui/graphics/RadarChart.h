@@ -2,7 +2,7 @@
 // A radar (spider) chart: one axis per value, spread evenly round the pivot of its
 // rectangle, each value scaling its axis; the points are joined into a filled polygon or a
 // band along its edge, with optional axis lines from the centre. Marked dirty by whoever
-// changes `values`.
+// changes `values`. A value or setting that is not finite counts as 0, so no vertex is NaN.
 
 #include <array>
 #include <vector>
@@ -40,7 +40,8 @@ class RadarChart : public engine::Graphic {
     std::array<engine::UiVertex, 4> GetQuad(engine::Vector2 p0, engine::Vector2 p1, engine::Vector2 p2,
                                             engine::Vector2 p3) const;
     // A quad lineWidth wide from start to end in lineColor: corners start + o, end + o,
-    // end - o, start - o, o half the width along the line's normal.
+    // end - o, start - o, o half the width along the line's unit normal (x >= 0; (0, 1)
+    // for a horizontal line).
     std::array<engine::UiVertex, 4> GetLine(engine::Vector2 start, engine::Vector2 end) const;
 
   protected:

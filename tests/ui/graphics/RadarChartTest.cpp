@@ -117,26 +117,92 @@ TEST_F(RadarChartTest, AxisLinesFollowTheirSectorsAndAxisZeroComesLast) {
 }
 
 TEST_F(RadarChartTest, ThreeAxesDrawTheirLinesInTheOrderOneTwoZero) {
-    RadarChart* chart = MakeChart({1, 1, 1});
-    chart->useStateLine = true;
-    const MeshBuilder& mesh = Built(chart);
-    ASSERT_EQ(mesh.VertexCount(), 4u * 6);
-    // Quads: sector 0, sector 1, line 1, sector 2, line 2, line 0; each line's far end is
-    // its axis at lineLength.
-    const Vector2 half{100, 50};
-    const std::pair<std::size_t, int> lines[3] = {{2, 1}, {4, 2}, {5, 0}};
-    for (const auto& [quad, axis] : lines) {
-        const Vector2 end = chart->GetPoint(half, axis) * 0.8f;
-        const auto& far = mesh.GetVertex(4 * quad + 1).position;
-        const auto& near = mesh.GetVertex(4 * quad + 2).position;
-        EXPECT_NEAR((far.x + near.x) / 2, end.x, 1e-4) << axis;
-        EXPECT_NEAR((far.y + near.y) / 2, end.y, 1e-4) << axis;
+    // The lines run at lineLength of the whole axis, whatever the values.
+    for (const std::vector<float>& values :
+         {std::vector<float>{1, 1, 1}, std::vector<float>{0.5f, 0.25f, 0}}) {
+        SCOPED_TRACE(values[0]);
+        RadarChart* chart = MakeChart(values);
+        chart->useStateLine = true;
+        const MeshBuilder& mesh = Built(chart);
+        ASSERT_EQ(mesh.VertexCount(), 4u * 6);
+        // Quads: sector 0, sector 1, line 1, sector 2, line 2, line 0; each line's far end is
+        // its axis at lineLength.
+        const Vector2 half{100, 50};
+        const std::pair<std::size_t, int> lines[3] = {{2, 1}, {4, 2}, {5, 0}};
+        for (const auto& [quad, axis] : lines) {
+            const Vector2 end = chart->GetPoint(half, axis) * 0.8f;
+            const auto& far = mesh.GetVertex(4 * quad + 1).position;
+            const auto& near = mesh.GetVertex(4 * quad + 2).position;
+            EXPECT_NEAR((far.x + near.x) / 2, end.x, 1e-4) << axis;
+            EXPECT_NEAR((far.y + near.y) / 2, end.y, 1e-4) << axis;
+        }
+        chart->Owner().SetActive(false);
     }
 }
 
-TEST_F(RadarChartTest, ALineOfNoHeightTakesTheUpwardNormal) {
+TEST_F(RadarChartTest, ALinesOffsetIsHalfItsWidthAlongItsNormal) {
+    struct Case {
+        const char* what;
+        Vector2 start;
+        Vector2 end;
+        Vector2 offset;  // corner 0 less the start
+    } cases[] = {
+        {"no height: the upward normal", {3, 3}, {3, 3}, {0, 0.25f}},
+        {"horizontal: the upward normal", {0, 0}, {5, 0}, {0, 0.25f}},
+        {"vertical: the normal (1, 0)", {0, 0}, {0, 5}, {0.25f, 0}},
+        {"diagonal", {0, 0}, {1, 1}, {0.1767767f, -0.1767767f}},
+        // The slope, -1e39, is past a float's range; the line keeps its width.
+        {"nearly horizontal", {0, 0}, {1, 1e-39f}, {0, -0.25f}},
+        {"nearly horizontal, leftwards", {0, 0}, {-1, 1e-39f}, {0, 0.25f}},
+    };
     RadarChart* chart = MakeChart({1});
-    const auto point = chart->GetLine({3, 3}, {3, 3});
-    EXPECT_EQ(point[0].position, (engine::Vector3{3, 3.25f, 0}));
-    EXPECT_EQ(point[3].position, (engine::Vector3{3, 2.75f, 0}));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto line = chart->GetLine(c.start, c.end);
+        EXPECT_NEAR(line[0].position.x, c.start.x + c.offset.x, 1e-6);
+        EXPECT_NEAR(line[0].position.y, c.start.y + c.offset.y, 1e-6);
+        EXPECT_NEAR(line[1].position.x, c.end.x + c.offset.x, 1e-6);
+        EXPECT_NEAR(line[1].position.y, c.end.y + c.offset.y, 1e-6);
+        EXPECT_NEAR(line[2].position.x, c.end.x - c.offset.x, 1e-6);
+        EXPECT_NEAR(line[3].position.y, c.start.y - c.offset.y, 1e-6);
+        EXPECT_GE(line[0].position.x - c.start.x, 0) << "the normal points right";
+    }
+}
+
+TEST_F(RadarChartTest, ValuesAndSettingsThatAreNotFiniteCountAsZero) {
+    using Set = void (*)(RadarChart&, float);
+    struct Case {
+        const char* what;
+        Set set;
+        float bad;
+    } cases[] = {
+        {"a NaN value", [](RadarChart& r, float v) { r.values[1] = v; }, NAN},
+        {"an infinite value", [](RadarChart& r, float v) { r.values[0] = v; }, INFINITY},
+        {"fillPercent NaN", [](RadarChart& r, float v) { r.fillPercent = v; }, NAN},
+        {"fillPercent -infinite", [](RadarChart& r, float v) { r.fillPercent = v; }, -INFINITY},
+        {"angleOffset infinite", [](RadarChart& r, float v) { r.angleOffset = v; }, INFINITY},
+        {"angleOffset NaN", [](RadarChart& r, float v) { r.angleOffset = v; }, NAN},
+        {"lineWidth NaN", [](RadarChart& r, float v) { r.lineWidth = v; }, NAN},
+        {"lineLength infinite", [](RadarChart& r, float v) { r.lineLength = v; }, INFINITY},
+    };
+    const auto make = [&](Set set, float v) {
+        RadarChart* chart = MakeChart({1, 0.5f, 0.75f, 1});
+        chart->useStateLine = true;
+        set(*chart, v);
+        return chart;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RadarChart* bad = make(c.set, c.bad);
+        RadarChart* zero = make(c.set, 0);
+        const MeshBuilder& mesh = Built(bad);  // checks that every vertex is finite
+        EXPECT_EQ(mesh.Vertices(), Built(zero).Vertices());
+        bad->Owner().SetActive(false);
+        zero->Owner().SetActive(false);
+    }
+    // A finite value so large that its point overflows: the overflowing corners sit at the
+    // centre, none is NaN (an infinite point times a fillPercent of 0 would be).
+    RadarChart* huge = MakeChart({3e38f, 1, 1, 1});
+    huge->fillPercent = 0;
+    EXPECT_EQ(Built(huge).VertexCount(), 16u);
 }
