@@ -72,24 +72,35 @@ TEST_F(ExtendImageTest, TheFillEndCutsTheCellItFallsIn) {
         std::size_t quads;             // with the centre cell (the image's default)
         std::vector<float> positions;  // distinct lines along the fill axis
         std::vector<float> uvs;
+        Vector4 overrideBorder = {};  // a live override sprite with these borders; zero: none
+        std::vector<float> across = {-50, -40, 40, 50};
     } cases[] = {
         {"0.05: the first cell, cut halfway with its texture", 0.05f, 3, {-50, -45}, {0, 0.125f}},
         {"0.5: the first cell and the middle one up to half", 0.5f, 6, {-50, -40, 0}, {0, 0.25f, 0.75f}},
         {"0.95: all three, the last cut halfway", 0.95f, 9, {-50, -40, 40, 45}, {0, 0.25f, 0.75f, 0.875f}},
         {"1: the whole nine-slice", 1, 9, {-50, -40, 40, 50}, {0, 0.25f, 0.75f, 1}},
+        // Borders of 20 (inner UVs 0.5): the first share is 0.2, the middle one 0.6.
+        {"0.5 with a live override sprite: its borders cut",
+         0.5f,
+         6,
+         {-50, -30, 0},
+         {0, 0.5f},
+         {20, 20, 20, 20},
+         {-50, -30, 30, 50}},
     };
     for (auto method : {SpriteImage::FillMethod::Horizontal, SpriteImage::FillMethod::Vertical})
         for (const Case& c : cases) {
             const bool horizontal = method == SpriteImage::FillMethod::Horizontal;
             SCOPED_TRACE(std::string(horizontal ? "horizontal " : "vertical ") + c.what);
             ExtendImage* image = MakeClipped(method, c.amount);
+            if (c.overrideBorder != Vector4{}) image->SetOverrideSprite(FramedSprite(c.overrideBorder));
             const MeshBuilder& mesh = Built(image);
             EXPECT_EQ(mesh.VertexCount(), 4 * c.quads);
             EXPECT_EQ(TriangleCount(mesh), 2 * c.quads);
             ExpectNear(Distinct(mesh, horizontal ? X : Y), c.positions);
             ExpectNear(Distinct(mesh, horizontal ? U : V), c.uvs);
             // Across the fill axis all three cells stay.
-            ExpectNear(Distinct(mesh, horizontal ? Y : X), {-50, -40, 40, 50});
+            ExpectNear(Distinct(mesh, horizontal ? Y : X), c.across);
             image->Owner().SetActive(false);
         }
 }

@@ -98,22 +98,35 @@ TEST_F(FillChangeImageTest, OuterLinesFollowThePaddingOverPixelsPerUnit) {
     struct Case {
         const char* what;
         std::shared_ptr<Sprite> sprite;
+        std::shared_ptr<Sprite> overrideSprite;
         Vector4 outer;  // xMin, yMin, xMax, yMax of the whole grid
+        Vector2 uvMax;  // the UV of the grid's upper-right corner
     } cases[] = {
-        {"no sprite: the rectangle's edges", nullptr, {-100, -50, 100, 50}},
-        {"padding left 10, top 20", MakeSprite({}, {10, 0, 0, 20}), {-90, -50, 100, 30}},
-        {"the same at 200 pixels per unit", MakeSprite({}, {10, 0, 0, 20}, 200), {-95, -50, 100, 40}},
+        {"no sprite: the rectangle's edges", nullptr, nullptr, {-100, -50, 100, 50}, {0, 0}},
+        {"padding left 10, top 20", MakeSprite({}, {10, 0, 0, 20}), nullptr, {-90, -50, 100, 30}, {1, 1}},
+        {"the same at 200 pixels per unit",
+         MakeSprite({}, {10, 0, 0, 20}, 200),
+         nullptr,
+         {-95, -50, 100, 40},
+         {1, 1}},
+        {"a live override sprite: its padding and UVs",
+         MakeSprite({}),
+         MakeSprite({0, 0, 128, 64}, {10, 0, 0, 20}),
+         {-90, -50, 100, 30},
+         {0.5f, 0.25f}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         FillChangeImage* image = MakeImage();
         image->SetSprite(c.sprite);
+        image->SetOverrideSprite(c.overrideSprite);
         const MeshBuilder& mesh = Built(image);
         ASSERT_EQ(mesh.VertexCount(), 32u);
         EXPECT_EQ(mesh.GetVertex(0).position.x, c.outer.x);
         EXPECT_EQ(mesh.GetVertex(0).position.y, c.outer.y);
         EXPECT_EQ(mesh.GetVertex(4 * 7 + 2).position.x, c.outer.z);
         EXPECT_EQ(mesh.GetVertex(4 * 7 + 2).position.y, c.outer.w);
+        EXPECT_EQ(mesh.GetVertex(4 * 7 + 2).uv0, (Vector4{c.uvMax.x, c.uvMax.y, 0, 0}));
         if (!c.sprite) {
             for (const engine::UiVertex& v : mesh.Vertices()) EXPECT_EQ(v.uv0, (Vector4{0, 0, 0, 0}));
         }

@@ -45,6 +45,7 @@ TEST_F(GuideHighlightMaskTest, EightCellsAroundAHoleOfSizeAtTheOffsetCentre) {
         Vector2 size;
         Vector4 hole;
         Vector2 shares;
+        bool overrideSprite = false;
     } cases[] = {
         {"the defaults", {0, 0}, {100, 100}, {-50, -50, 50, 50}, {0.375f, 0.25f}},
         {"moved", {30, -20}, {60, 40}, {0, -40, 60, 0}, {0.425f, 0.4f}},
@@ -54,11 +55,25 @@ TEST_F(GuideHighlightMaskTest, EightCellsAroundAHoleOfSizeAtTheOffsetCentre) {
          {600, 300},
          {-300, -150, 300, 150},
          {-0.25f, -0.25f}},
+        {"moved, with a live override sprite over the sprite",
+         {30, -20},
+         {60, 40},
+         {0, -40, 60, 0},
+         {0.425f, 0.4f},
+         true},
     };
+    // The override sprite: u 0.5 to 0.75 and v 0 to 0.5 of its atlas, with a left padding of 10.
+    engine::Sprite::Settings part;
+    part.rect = {128, 0, 64, 128};
+    part.padding = {10, 0, 0, 0};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         GuideHighlightMask* mask = MakeMask();
         mask->SetSprite(std::make_shared<engine::Sprite>("s", std::make_shared<engine::Texture>("t", 8, 8)));
+        if (c.overrideSprite)
+            mask->SetOverrideSprite(std::make_shared<engine::Sprite>(
+                "part", std::make_shared<engine::Texture>("atlas", 256, 256), part));
+        const Vector4 uv = c.overrideSprite ? Vector4{0.5f, 0, 0.75f, 0.5f} : Vector4{0, 0, 1, 1};
         mask->center = c.center;
         mask->size = c.size;
         const MeshBuilder& mesh = Built(mask);
@@ -71,10 +86,12 @@ TEST_F(GuideHighlightMaskTest, EightCellsAroundAHoleOfSizeAtTheOffsetCentre) {
         EXPECT_FLOAT_EQ(mask->xFillPercent, c.shares.x);
         EXPECT_FLOAT_EQ(mask->yFillPercent, c.shares.y);
         // The outer edges stay on the rectangle; the UVs take the clamped shares.
-        EXPECT_EQ(mesh.GetVertex(0).position.x, -200);
+        EXPECT_EQ(mesh.GetVertex(0).position.x, c.overrideSprite ? -190 : -200) << "the padding";
         EXPECT_EQ(mesh.GetVertex(4 * 7 + 2).position.y, 100);
-        EXPECT_FLOAT_EQ(mask->s_UVScratch[1].x, std::clamp(c.shares.x, 0.0f, 1.0f));
-        EXPECT_FLOAT_EQ(mask->s_UVScratch[2].y, std::clamp(1 - c.shares.y, 0.0f, 1.0f));
+        EXPECT_FLOAT_EQ(mask->s_UVScratch[1].x, uv.x + (uv.z - uv.x) * std::clamp(c.shares.x, 0.0f, 1.0f));
+        EXPECT_FLOAT_EQ(mask->s_UVScratch[2].y,
+                        uv.y + (uv.w - uv.y) * std::clamp(1 - c.shares.y, 0.0f, 1.0f));
+        EXPECT_EQ(mesh.GetVertex(4 * 7 + 2).uv0, (Vector4{uv.z, uv.w, 0, 0}));
         mask->Owner().SetActive(false);
     }
 }
