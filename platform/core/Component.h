@@ -90,6 +90,10 @@ class Component : public Object {
     // AddComponent<T> (and their clones); every hook for one attached as a ready-made object.
     HookMask OverriddenHooks() const { return hooks_; }
 
+    // True for a type that allows one instance per object (declare it with
+    // ENGINE_ONE_PER_OBJECT): a second add of the same type to an object is refused.
+    virtual bool OnePerObject() const { return false; }
+
   protected:
     // ---- Lifecycle hooks (all no-op by default). See World.h for the order.
     // Inside AddComponent / Instantiate, before anything else; also on inactive objects.
@@ -262,3 +266,7 @@ class Cloneable : public Base {
 // The same inside a class body, for types with their own base chain.
 #define ENGINE_CLONEABLE(Type) \
     std::unique_ptr<::engine::Component> Clone() const override { return std::make_unique<Type>(*this); }
+
+// Inside a class body: the type allows one instance per object (see Component::OnePerObject).
+#define ENGINE_ONE_PER_OBJECT \
+    bool OnePerObject() const override { return true; }

@@ -31,11 +31,12 @@ namespace editor {
 // that throws is logged to the engine log.
 void Reset(Component& component);
 
-// Adds a component as the editor does: AddComponent, then its reset.
+// Adds a component as the editor does: AddComponent, then its reset (none when the add
+// was refused: nullptr).
 template <class T, class... Args>
 T* AddComponent(SceneObject& object, Args&&... args) {
     T* component = object.AddComponent<T>(std::forward<Args>(args)...);
-    Reset(*component);
+    if (component) Reset(*component);
     return component;
 }
 

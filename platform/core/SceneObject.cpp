@@ -1,5 +1,8 @@
 #include "platform/core/SceneObject.h"
 
+#include <typeinfo>
+
+#include "platform/core/ExceptionText.h"
 #include "platform/core/World.h"
 #include "platform/io/EngineLog.h"
 
@@ -37,12 +40,20 @@ SceneObject* SceneObject::Find(std::string_view childPath) const {
 Component* SceneObject::AddComponent(std::unique_ptr<Component> component) {
     if (!component) throw std::invalid_argument("AddComponent: null component");
     Component* raw = component.get();
-    Attach(std::move(component));
-    return raw;
+    return Attach(std::move(component)) ? raw : nullptr;
 }
 
-void SceneObject::Attach(std::unique_ptr<Component> component) {
+bool SceneObject::Attach(std::unique_ptr<Component> component) {
     if (component->owner_) throw std::logic_error("AddComponent: the component is already attached");
+    if (component->OnePerObject()) {
+        const std::type_info& type = typeid(*component);
+        for (const auto& existing : components_) {
+            if (existing->destroyRequested_ || existing->destroyed_ || typeid(*existing) != type) continue;
+            EngineLog::Error("AddComponent: \"" + Name() + "\" already has a " + TypeName(type) +
+                             ", which allows one per object; the second is not added");
+            return false;
+        }
+    }
     Component& c = *component;
     c.owner_ = this;
     components_.push_back(std::move(component));
@@ -50,6 +61,7 @@ void SceneObject::Attach(std::unique_ptr<Component> component) {
         world_->InvalidateDispatchLists();
         world_->RunCreateAndEnable(c);
     }
+    return true;
 }
 
 void SceneObject::SendMessage(const std::string& name, const std::string& text, bool requireReceiver) {

@@ -54,6 +54,9 @@ class SceneObject final : public Object {
     // Constructs T, attaches it last, runs OnCreate, then OnEnable when the object is active
     // in the hierarchy and the component enabled (no hooks on templates). Safe while a frame
     // phase iterates: the new component joins the next phase.
+    // A type that allows one per object (Component::OnePerObject) is not added again while
+    // the object holds one of exactly that type (not yet being destroyed): the engine log
+    // gets one error, the new one is dropped unattached and the result is nullptr.
     template <class T, class... Args>
     T* AddComponent(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a Component type");
@@ -61,10 +64,10 @@ class SceneObject final : public Object {
         static_cast<Component&>(*component).hooks_ = detail::OverriddenHooksOf<T>();
         static_cast<Component&>(*component).ownActiveCheck_ = detail::OwnActiveCheckOf<T>();
         T* raw = component.get();
-        Attach(std::move(component));
-        return raw;
+        return Attach(std::move(component)) ? raw : nullptr;
     }
-    // Attaches an already made component (as AddComponent does); returns it.
+    // Attaches an already made component (as AddComponent does); returns it, or nullptr
+    // when it is refused as a second one of its type.
     Component* AddComponent(std::unique_ptr<Component> component);
 
     // First component of type T (or derived from it), in component order; nullptr if none.
@@ -115,7 +118,8 @@ class SceneObject final : public Object {
     friend class World;
     friend class engine::Transform;
 
-    void Attach(std::unique_ptr<Component> component);
+    // False (and the component destroyed unattached) when the one-per-object rule refuses it.
+    bool Attach(std::unique_ptr<Component> component);
     // Recomputes the cached active-in-hierarchy from the own flag and the parent's cached
     // state; the world calls it, parents first, after every change of flags or parents.
     void RefreshActiveInHierarchy();

@@ -13,6 +13,7 @@ class CustomTriggerImage : public engine::SpriteImage {
     CustomTriggerImage() = default;
     CustomTriggerImage(const CustomTriggerImage& other) : engine::SpriteImage(other) {}
     ENGINE_CLONEABLE(CustomTriggerImage)
+    ENGINE_ONE_PER_OBJECT
 
     // The rectangle while the default area is in use (from creation on), else the
     // collider's overlap test. A point that does not reach the image's plane, or an object

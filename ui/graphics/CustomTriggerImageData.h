@@ -10,6 +10,8 @@
 
 class CustomTriggerImageData : public engine::Cloneable<CustomTriggerImageData> {
   public:
+    ENGINE_ONE_PER_OBJECT
+
     // One named path; an empty key marks a free entry.
     struct PathData {
         std::string key;

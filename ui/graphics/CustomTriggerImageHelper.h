@@ -12,6 +12,8 @@
 
 class CustomTriggerImageHelper : public engine::Cloneable<CustomTriggerImageHelper> {
   public:
+    ENGINE_ONE_PER_OBJECT
+
     // The points saved under key; nothing when no entry has that name (an empty key
     // names no entry: it marks free ones).
     std::optional<std::vector<engine::Vector2>> GetPath(const std::string& key) const;

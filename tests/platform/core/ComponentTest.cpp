@@ -254,3 +254,68 @@ TEST_F(OverriddenHooksTest, AddComponentKnowsTheOverridesOfItsType) {
     };
     for (const auto& c : cases) EXPECT_EQ(c.found, c.expected) << c.type;
 }
+
+// ---- Types that allow one instance per object -------------------------------------------------
+
+namespace {
+
+// Records its creation, to see that a refused one never gets its hooks.
+class Single : public Behaviour {
+  public:
+    ENGINE_ONE_PER_OBJECT
+
+    explicit Single(EventRecorder* ev = nullptr) : ev_(ev) {}
+    EventRecorder* ev_;
+
+  protected:
+    void OnCreate() override {
+        if (ev_) ev_->Record("created");
+    }
+};
+class SingleToo : public Single {};  // a type of its own: one of each may sit side by side
+
+}  // namespace
+
+class OnePerObjectTest : public WorldFixture {};
+
+TEST_F(OnePerObjectTest, ASecondAddIsRefusedWithOneErrorAndTheFirstStays) {
+    struct Case {
+        const char* what;
+        bool isTemplate;
+        bool readyMade;
+    } cases[] = {
+        {"typed add", false, false},
+        {"ready-made component", false, true},
+        {"on a template", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        log.Clear();
+        engine::SceneObject* o = c.isTemplate ? world.CreateTemplate("T") : world.CreateObject("O");
+        Single* first = o->AddComponent<Single>(&events);
+        ASSERT_NE(first, nullptr);
+        events.Clear();
+        engine::Component* second = c.readyMade ? o->AddComponent(std::make_unique<Single>(&events))
+                                                : o->AddComponent<Single>(&events);
+        EXPECT_EQ(second, nullptr);
+        EXPECT_EQ(o->GetComponents<Single>(), std::vector<Single*>{first});
+        EXPECT_EQ(log.Count(LogKind::Error), 1u);
+        EXPECT_TRUE(log.Contains("allows one per object"));
+        EXPECT_EQ(events.Take(), Events{});
+    }
+}
+
+TEST_F(OnePerObjectTest, OtherTypesAndAReplacementOfADestroyedOneAreAdded) {
+    engine::SceneObject* o = world.CreateObject("O");
+    Single* first = o->AddComponent<Single>();
+    EXPECT_NE(o->AddComponent<SingleToo>(), nullptr);  // a derived type counts on its own
+    EXPECT_NE(o->AddComponent<Plain>(), nullptr);
+    EXPECT_NE(o->AddComponent<Plain>(), nullptr);  // types without the rule: as many as asked
+    EXPECT_NE(world.CreateObject("Other")->AddComponent<Single>(), nullptr);
+
+    world.Destroy(first);  // goes at the end of the frame; a replacement may come at once
+    EXPECT_NE(o->AddComponent<Single>(), nullptr);
+    RunFrames(1);
+    EXPECT_EQ(o->GetComponents<Single>().size(), 2u);  // the replacement and the SingleToo
+    EXPECT_EQ(log.Count(LogKind::Error), 0u);
+}

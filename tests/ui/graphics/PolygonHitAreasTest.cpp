@@ -217,6 +217,43 @@ TEST_F(PolygonHitAreasTest, SavePathReusesItsNameThenAFreeEntryThenAppends) {
     EXPECT_TRUE(log.Contains("an empty name is refused"));
 }
 
+TEST_F(PolygonHitAreasTest, TheImageItsDataAndItsHelperAreEachOnePerObject) {
+    struct Case {
+        const char* what;
+        bool (*addSecond)(engine::SceneObject&);  // true when a second one was added
+        std::size_t (*count)(const engine::SceneObject&);
+    } cases[] = {
+        {"image", [](engine::SceneObject& o) { return o.AddComponent<CustomTriggerImage>() != nullptr; },
+         [](const engine::SceneObject& o) { return o.GetComponents<CustomTriggerImage>().size(); }},
+        {"data", [](engine::SceneObject& o) { return o.AddComponent<CustomTriggerImageData>() != nullptr; },
+         [](const engine::SceneObject& o) { return o.GetComponents<CustomTriggerImageData>().size(); }},
+        {"helper", [](engine::SceneObject& o) { return o.AddComponent<CustomTriggerImageHelper>() != nullptr; },
+         [](const engine::SceneObject& o) { return o.GetComponents<CustomTriggerImageHelper>().size(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        log.Clear();
+        engine::SceneObject* object = MakeUi("Area", {0, 0}, {200, 200});
+        auto* image = object->AddComponent<CustomTriggerImage>();
+        auto* data = object->GetComponent<CustomTriggerImageData>();
+        ASSERT_NE(data, nullptr);
+        object->GetComponent<CustomTriggerImageHelper>()->SavePath("u", kU);
+        const std::size_t components = object->Components().size();
+
+        EXPECT_FALSE(c.addSecond(*object));
+        EXPECT_EQ(c.count(*object), 1u);
+        EXPECT_EQ(object->Components().size(), components);
+        EXPECT_EQ(log.Count(engine::LogKind::Error), 1u);
+        // The first ones stay and keep working with their saved path.
+        image->TrySetArea("u");
+        EXPECT_FALSE(image->UsesDefaultArea());
+        EXPECT_EQ(object->GetComponent<CustomTriggerImageData>(), data);
+        EXPECT_FALSE(Taps(object, {0, 40}));
+        EXPECT_TRUE(Taps(object, {-40, 40}));
+        world.DestroyImmediate(object);
+    }
+}
+
 TEST_F(PolygonHitAreasTest, UIPolygonColliderScalesTheFirstPathWhenAddedInTheEditor) {
     engine::SceneObject* object = MakeUi("Zone", {0, 0}, {100, 100});
     auto* collider = object->AddComponent<PolygonCollider2D>();
