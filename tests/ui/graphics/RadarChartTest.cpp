@@ -164,6 +164,8 @@ TEST_F(RadarChartTest, ALinesOffsetIsHalfItsWidthAlongItsNormal) {
         EXPECT_NEAR(line[1].position.x, c.end.x + c.offset.x, 1e-6);
         EXPECT_NEAR(line[1].position.y, c.end.y + c.offset.y, 1e-6);
         EXPECT_NEAR(line[2].position.x, c.end.x - c.offset.x, 1e-6);
+        EXPECT_NEAR(line[2].position.y, c.end.y - c.offset.y, 1e-6);
+        EXPECT_NEAR(line[3].position.x, c.start.x - c.offset.x, 1e-6);
         EXPECT_NEAR(line[3].position.y, c.start.y - c.offset.y, 1e-6);
         EXPECT_GE(line[0].position.x - c.start.x, 0) << "the normal points right";
     }
