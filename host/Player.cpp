@@ -25,6 +25,7 @@
 #include "launcher/NativeLoadingWindowTemplate.h"
 #include "launcher/ProfileLoader.h"
 #include "launcher/Window_PreloadBar.h"
+#include "platform/assets/AssetSystem.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/TextCodec.h"
 #include "platform/core/World.h"
@@ -139,12 +140,19 @@ int main(int argc, char** argv) {
         ->check(CLI::NonNegativeNumber);
     app.add_option("--app-info-max-bytes", appInfoMaxBytes, "The largest \"AppInfo.html\" accepted")
         ->capture_default_str();
+    engine::AssetSettings assetSettings = engine::AssetSystem::DefaultSettings();
+    app.add_option("--catalog-max-bytes", assetSettings.maxCatalogBytes, "The largest asset catalog accepted")
+        ->capture_default_str();
+    app.add_option("--catalog-hash-max-bytes", assetSettings.maxCatalogHashBytes,
+                   "The largest asset-catalog hash answer accepted")
+        ->capture_default_str();
     CLI11_PARSE(app, argc, argv);
     http.connectTimeout = std::chrono::milliseconds(connectMs);
     http.overallTimeout = std::chrono::milliseconds(overallMs);
     http.stallTime = std::chrono::seconds(stallSeconds);
     engine::HttpClient::SetDefaultSettings(http);
     ProfileLoader::SetAppInfoMaxBytes(appInfoMaxBytes);
+    engine::AssetSystem::SetDefaultSettings(assetSettings);
 
     std::error_code ec;
     fs::create_directories(fs::path(packageDir) / "assets", ec);

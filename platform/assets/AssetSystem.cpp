@@ -9,6 +9,7 @@
 #include <map>
 #include <span>
 #include <stdexcept>
+#include <unordered_set>
 
 #include "platform/core/Crypto.h"
 #include "platform/core/WorldService.h"
@@ -28,7 +29,9 @@ using crypto::Sha256Hex;
 std::optional<std::string> ReadFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
-    std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string data;
+    char buffer[1 << 16];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) data.append(buffer, static_cast<std::size_t>(in.gcount()));
     if (in.bad()) return std::nullopt;
     return data;
 }
@@ -56,27 +59,27 @@ bool IsHashText(std::string_view s) {
            std::all_of(s.begin(), s.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
 }
 
-std::string BodyText(const WebRequest& request) {
-    auto bytes = request.Bytes();
-    return std::string(bytes.begin(), bytes.end());
+std::string_view BodyView(const WebRequest& request) {
+    const auto bytes = request.Bytes();
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
 
 std::string RequestError(const WebRequest& request) {
     return request.Url() + ": " + request.Error();
 }
 
-struct Settings {
+struct PackageSettings {
     std::string remote;
     std::vector<std::string> catalogIds;
 };
 
 fs::path PackageContentFolder() { return fs::path(AppFacts::PackagePath()) / "assets" / AssetSystem::kPackageFolder; }
 
-Settings ReadSettings() {
+PackageSettings ReadSettings() {
     const fs::path file = PackageContentFolder() / AssetSystem::kSettingsFile;
     const auto text = ReadFile(file);
     if (!text) throw std::runtime_error("the asset settings are missing: " + file.string());
-    Settings settings;
+    PackageSettings settings;
     std::size_t lineNo = 0;
     std::size_t start = 0;
     while (start <= text->size()) {
@@ -130,12 +133,26 @@ std::optional<std::pair<ContentCatalog, std::string>> ReadCatalogPair(const fs::
 
 }  // namespace
 
-AssetSystem::AssetSystem(World& world) : world_(&world), alive_(std::make_shared<bool>(true)) {}
+namespace {
+
+AssetSettings& DefaultSettingsSlot() {
+    static AssetSettings settings;
+    return settings;
+}
+
+}  // namespace
+
+void AssetSystem::SetDefaultSettings(const AssetSettings& settings) { DefaultSettingsSlot() = settings; }
+
+AssetSettings AssetSystem::DefaultSettings() { return DefaultSettingsSlot(); }
+
+AssetSystem::AssetSystem(World& world)
+    : world_(&world), settings_(DefaultSettingsSlot()), alive_(std::make_shared<bool>(true)) {}
 
 AssetSystem::~AssetSystem() {
     alive_.reset();  // the aborts below must not call back into this object
     auto requests = std::move(requests_);
-    for (auto& request : requests) request->Abort();
+    for (auto& [raw, request] : requests) request->Abort();
 }
 
 AssetSystem& AssetSystem::Current() { return ForWorld(World::Require()); }
@@ -191,18 +208,19 @@ void AssetSystem::Step() {
     for (auto& [op, error] : due) Finish(op, std::move(error));
 }
 
-void AssetSystem::Fetch(const std::string& url, std::function<void(WebRequest&)> done) {
-    auto request = HttpClient::ForWorld(*world_).Get(url);
-    requests_.push_back(request);
-    std::weak_ptr<bool> alive = alive_;
+void AssetSystem::Fetch(const std::string& url, std::uint64_t maxBodyBytes, std::function<void(WebRequest&)> done) {
+    auto request = HttpClient::ForWorld(*world_).Get(url, maxBodyBytes);
     WebRequest* raw = request.get();
-    request->OnCompleted([this, alive, raw, done = std::move(done)] {
+    requests_.emplace(raw, std::move(request));
+    std::weak_ptr<bool> alive = alive_;
+    raw->OnCompleted([this, alive, raw, done = std::move(done)] {
         if (alive.expired()) return;
         // Keep the request alive for the callback, then forget it.
         std::shared_ptr<WebRequest> keep;
-        for (auto& r : requests_)
-            if (r.get() == raw) keep = r;
-        std::erase_if(requests_, [raw](const auto& r) { return r.get() == raw; });
+        if (const auto found = requests_.find(raw); found != requests_.end()) {
+            keep = std::move(found->second);
+            requests_.erase(found);
+        }
         done(*raw);
     });
 }
@@ -211,7 +229,7 @@ AssetSystem::Handle AssetSystem::InitializeAsync(bool autoRelease) {
     auto op = Track(std::make_shared<AssetOperation>("InitializeAsync"), autoRelease);
     std::string error;
     try {
-        Settings settings = ReadSettings();
+        PackageSettings settings = ReadSettings();
         std::vector<LoadedCatalog> loaded;
         for (const auto& id : settings.catalogIds) {
             std::string problem;
@@ -248,10 +266,11 @@ AssetSystem::NamesHandle AssetSystem::CheckForCatalogUpdates(bool autoRelease) {
     };
     auto pending = std::make_shared<Pending>(Pending{catalogs_.size(), std::vector<std::optional<std::string>>(catalogs_.size()), {}});
     for (std::size_t i = 0; i < catalogs_.size(); ++i) {
-        Fetch(remote_ + "/" + catalogs_[i].id + ".hash", [this, op, pending, i](WebRequest& request) {
+        Fetch(remote_ + "/" + catalogs_[i].id + ".hash", settings_.maxCatalogHashBytes,
+              [this, op, pending, i](WebRequest& request) {
             if (request.IsHttpError() || request.IsNetworkError()) {
                 if (pending->error.empty()) pending->error = RequestError(request);
-            } else if (const std::string hash = Trimmed(BodyText(request)); !IsHashText(hash)) {
+            } else if (const std::string hash = Trimmed(BodyView(request)); !IsHashText(hash)) {
                 if (pending->error.empty()) pending->error = request.Url() + ": not a catalog hash";
             } else {
                 pending->hashes[i] = hash;
@@ -285,7 +304,8 @@ AssetSystem::NamesHandle AssetSystem::UpdateCatalogs(std::vector<std::string> id
     }
     struct Pending {
         std::size_t left;
-        std::map<std::string, std::string> hashes, texts;
+        std::map<std::string, std::string> hashes;
+        std::map<std::string, std::vector<std::uint8_t>> texts;
         std::string error;
     };
     auto pending = std::make_shared<Pending>();
@@ -296,13 +316,14 @@ AssetSystem::NamesHandle AssetSystem::UpdateCatalogs(std::vector<std::string> id
         for (const auto& id : ids) {
             if (!error.empty()) break;
             try {
-                const std::string& text = pending->texts[id];
+                const std::vector<std::uint8_t>& bytes = pending->texts[id];
                 const std::string& hash = pending->hashes[id];
-                if (Sha256Hex(text) != hash) throw std::runtime_error("catalog " + id + " does not match the server's hash");
-                ContentCatalog parsed = ContentCatalog::Parse(text);
+                if (Sha256Hex(bytes) != hash) throw std::runtime_error("catalog " + id + " does not match the server's hash");
+                ContentCatalog parsed = ContentCatalog::Parse(
+                    std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
                 // Catalog first: should the hash write fail, the pair disagrees and the
                 // next start ignores the cached copy.
-                WriteCached(fs::path(CatalogCachePath()) / (id + ".catalog"), AsBytes(text));
+                WriteCached(fs::path(CatalogCachePath()) / (id + ".catalog"), bytes);
                 WriteCached(fs::path(CatalogCachePath()) / (id + ".hash"), AsBytes(hash));
                 for (auto& c : catalogs_)
                     if (c.id == id) c = LoadedCatalog{id, hash, std::move(parsed), true};
@@ -316,13 +337,14 @@ AssetSystem::NamesHandle AssetSystem::UpdateCatalogs(std::vector<std::string> id
     for (const auto& id : ids) {
         for (const char* suffix : {".hash", ".catalog"}) {
             const bool isHash = std::string_view(suffix) == ".hash";
-            Fetch(remote_ + "/" + id + suffix, [pending, id, isHash, finishOne](WebRequest& request) {
+            const std::uint64_t cap = isHash ? settings_.maxCatalogHashBytes : settings_.maxCatalogBytes;
+            Fetch(remote_ + "/" + id + suffix, cap, [pending, id, isHash, finishOne](WebRequest& request) {
                 if (request.IsHttpError() || request.IsNetworkError()) {
                     if (pending->error.empty()) pending->error = RequestError(request);
                 } else if (isHash) {
-                    pending->hashes[id] = Trimmed(BodyText(request));
+                    pending->hashes[id] = Trimmed(BodyView(request));
                 } else {
-                    pending->texts[id] = BodyText(request);
+                    pending->texts[id] = request.TakeBytes();
                 }
                 finishOne();
             });
@@ -340,7 +362,7 @@ AssetSystem::LocationsHandle AssetSystem::LoadResourceLocations(std::string labe
     }
     for (const auto& c : catalogs_) {
         auto found = c.catalog.LocationsOf(label);
-        op->result_.insert(op->result_.end(), found.begin(), found.end());
+        op->result_.insert(op->result_.end(), std::make_move_iterator(found.begin()), std::make_move_iterator(found.end()));
     }
     Defer(op, {});
     return op;
@@ -356,49 +378,56 @@ std::optional<std::string> AssetSystem::CachedBundlePath(const BundleInfo& bundl
 }
 
 AssetSystem::Handle AssetSystem::DownloadDependencies(const ResourceLocation& location, bool autoRelease) {
-    auto op = Track(std::make_shared<AssetOperation>("DownloadDependencies " + location.key), autoRelease);
+    auto op = Track(std::make_shared<AssetOperation>("DownloadDependencies " + location.Key()), autoRelease);
     if (!initialized_) {
         Defer(op, "the asset system is not initialised");
         return op;
     }
-    std::vector<BundleInfo> missing;
-    std::uint64_t total = 0;
-    for (const auto& bundle : location.dependencies) {
-        if (std::any_of(missing.begin(), missing.end(), [&](const BundleInfo& b) { return b.name == bundle.name; })) continue;
+    // A bundle listed many times costs one lookup here: it is checked, and read from the
+    // cache to be verified, once.
+    const BundleList dependencies = location.Dependencies();
+    std::unordered_set<std::uint32_t> seen;
+    std::vector<std::size_t> missing;  // places in dependencies
+    std::uint64_t total = 0, cached = 0;
+    for (std::size_t i = 0; i < dependencies.size(); ++i) {
+        if (!seen.insert(dependencies.PositionAt(i)).second) continue;
+        const BundleInfo& bundle = dependencies[i];
         if (!IsSafeContentName(bundle.name)) {
             Defer(op, "unsafe bundle name \"" + bundle.name + "\"");
             return op;
         }
         total += bundle.size;
-        if (!CachedBundlePath(bundle)) missing.push_back(bundle);
+        if (CachedBundlePath(bundle)) cached += bundle.size;
+        else missing.push_back(i);
     }
     if (missing.empty()) {
         Defer(op, {});
         return op;
     }
     struct Pending {
+        ResourceLocation location;  // keeps the catalog's records while the downloads run
         std::size_t left;
         std::uint64_t total, arrived;
         std::string error;
     };
-    std::uint64_t cached = total;
-    for (const auto& b : missing) cached -= b.size;
-    auto pending = std::make_shared<Pending>(Pending{missing.size(), total, cached, {}});
-    for (const auto& bundle : missing) {
-        Fetch(remote_ + "/" + bundle.name, [this, op, pending, bundle](WebRequest& request) {
+    auto pending = std::make_shared<Pending>(Pending{location, missing.size(), total, cached, {}});
+    for (const std::size_t i : missing) {
+        const BundleInfo& bundle = dependencies[i];
+        // Its declared size caps the answer: a longer one fails while it arrives.
+        Fetch(remote_ + "/" + bundle.name, bundle.size, [this, op, pending, i](WebRequest& request) {
+            const BundleInfo& bundle = pending->location.Dependencies()[i];
             std::string error;
             if (request.IsHttpError() || request.IsNetworkError()) {
                 error = RequestError(request);
+            } else if (request.Bytes().size() != bundle.size) {
+                error = "bundle " + bundle.name + " has the wrong size";
+            } else if (Sha256Hex(request.Bytes()) != bundle.sha256) {
+                error = "bundle " + bundle.name + " does not match its hash";
             } else {
-                const std::string data = BodyText(request);
-                if (data.size() != bundle.size) error = "bundle " + bundle.name + " has the wrong size";
-                else if (Sha256Hex(data) != bundle.sha256) error = "bundle " + bundle.name + " does not match its hash";
-                else {
-                    try {
-                        WriteCached(fs::path(BundleCachePath()) / bundle.name, AsBytes(data));
-                    } catch (const std::exception& e) {
-                        error = "bundle " + bundle.name + ": " + e.what();
-                    }
+                try {
+                    WriteCached(fs::path(BundleCachePath()) / bundle.name, request.Bytes());
+                } catch (const std::exception& e) {
+                    error = "bundle " + bundle.name + ": " + e.what();
                 }
             }
             if (error.empty()) pending->arrived += bundle.size;

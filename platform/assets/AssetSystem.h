@@ -22,6 +22,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/assets/AssetOperation.h"
@@ -31,6 +32,15 @@ namespace engine {
 
 class World;
 class WebRequest;
+
+// Caps on what the content server sends before anything vouches for it: the catalog and its
+// hash are checked only against the same server. A larger answer fails its request.
+struct AssetSettings {
+    // A catalog answer; far above a real catalog (one of 40,000 bundles is 3.4 MB).
+    std::uint64_t maxCatalogBytes = std::uint64_t{32} << 20;
+    // A catalog-hash answer (64 hex digits and perhaps a line break).
+    std::uint64_t maxCatalogHashBytes = 512;
+};
 
 class AssetSystem {
 public:
@@ -48,6 +58,13 @@ public:
     ~AssetSystem();
     AssetSystem(const AssetSystem&) = delete;
     AssetSystem& operator=(const AssetSystem&) = delete;
+
+    // Settings of the asset systems made from now on (the host sets them from its options).
+    static void SetDefaultSettings(const AssetSettings& settings);
+    static AssetSettings DefaultSettings();
+    const AssetSettings& Settings() const { return settings_; }
+    // Applies to requests started afterwards.
+    void SetSettings(const AssetSettings& settings) { settings_ = settings; }
 
     // The asset system of the current world (std::logic_error when there is none).
     static AssetSystem& Current();
@@ -73,8 +90,10 @@ public:
     // The locations of the catalogs in use that carry label (an empty list when none does).
     LocationsHandle LoadResourceLocations(std::string label, bool autoRelease = false);
     // Brings every dependency of location into the bundle cache: a bundle already cached
-    // with the right size and hash is kept, the others are downloaded and checked. Progress
-    // counts bytes. Fails when any bundle fails (the others that arrived whole are kept).
+    // with the right size and hash is kept, the others are downloaded (each with its declared
+    // size as the cap of its answer) and checked; a bundle listed more than once counts once.
+    // Progress counts bytes. Fails when any bundle fails (the others that arrived whole are
+    // kept).
     Handle DownloadDependencies(const ResourceLocation& location, bool autoRelease = false);
     // Releases a handle: its result is dropped. Releasing twice, or an empty handle, does
     // nothing.
@@ -102,17 +121,19 @@ private:
     // Completes op in the next Step (operations never complete inside the call).
     void Defer(Handle op, std::string error);
     void Finish(const Handle& op, std::string error);
-    // GET on the world's HTTP client; done runs on completion unless this system is gone.
-    void Fetch(const std::string& url, std::function<void(WebRequest&)> done);
+    // GET on the world's HTTP client with a body cap; done runs on completion unless this
+    // system is gone.
+    void Fetch(const std::string& url, std::uint64_t maxBodyBytes, std::function<void(WebRequest&)> done);
 
     World* world_;
+    AssetSettings settings_;
     std::shared_ptr<bool> alive_;
     bool initialized_ = false;
     std::string remote_;
     std::vector<LoadedCatalog> catalogs_;
     std::vector<std::weak_ptr<AssetOperation>> live_;
     std::vector<std::pair<Handle, std::string>> deferred_;
-    std::vector<std::shared_ptr<WebRequest>> requests_;
+    std::unordered_map<const WebRequest*, std::shared_ptr<WebRequest>> requests_;
 };
 
 }  // namespace engine

@@ -1,7 +1,9 @@
 #include "platform/assets/ContentCatalog.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
+#include <unordered_set>
 
 #include "platform/core/TextCodec.h"
 
@@ -11,30 +13,20 @@ namespace {
 
 constexpr std::string_view kHeader = "content-catalog 1";
 
-std::vector<std::string> Split(std::string_view text, char separator) {
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t end = text.find(separator, start);
-        parts.emplace_back(text.substr(start, end - start));
-        if (end == std::string_view::npos) return parts;
+// Calls each(item) for every item of a comma-separated list; an empty text lists nothing.
+template <class Each>
+void ForEachListed(std::string_view list, Each&& each) {
+    if (list.empty()) return;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = list.find(',', start);
+        each(list.substr(start, end - start));
+        if (end == std::string_view::npos) return;
         start = end + 1;
     }
 }
 
-std::vector<std::string> SplitList(std::string_view text) {
-    if (text.empty()) return {};
-    return Split(text, ',');
-}
-
-std::string Join(const std::vector<std::string>& parts, char separator) {
-    std::string out;
-    for (std::size_t i = 0; i < parts.size(); ++i) {
-        if (i) out += separator;
-        out += parts[i];
-    }
-    return out;
-}
+// Positions and counts are held in 32 bits.
+constexpr std::size_t kMaxRecords = 0xFFFFFFF0u;
 
 bool IsLowerHex64(std::string_view s) {
     return s.size() == 64 && std::all_of(s.begin(), s.end(), [](char c) {
@@ -43,6 +35,18 @@ bool IsLowerHex64(std::string_view s) {
 }
 
 bool HasBreak(std::string_view s) { return s.find_first_of("\t\r\n") != std::string_view::npos; }
+
+void CheckKey(std::string_view key) {
+    if (key.empty() || HasBreak(key)) throw CatalogError("a location key is empty or holds a tab or line break");
+}
+
+[[noreturn]] void BadLabel(std::string_view key) {
+    throw CatalogError("location " + std::string(key) + ": a label is empty or holds a tab, comma or line break");
+}
+
+void CheckLabel(std::string_view key, std::string_view label) {
+    if (label.empty() || HasBreak(label)) BadLabel(key);
+}
 
 }  // namespace
 
@@ -54,95 +58,178 @@ bool IsSafeContentName(std::string_view name) {
     });
 }
 
-const BundleInfo* ContentCatalog::FindBundle(std::string_view name) const {
-    const std::size_t at = bundleIndex_.Find(
-        name, bundles_.size(), [this](std::size_t i) -> const std::string& { return bundles_[i].name; });
-    return at == NameIndex::npos ? nullptr : &bundles_[at];
+std::vector<std::string_view> ResourceLocation::Labels() const {
+    std::vector<std::string_view> labels;
+    ForEachListed(Record().labels, [&](std::string_view label) { labels.push_back(label); });
+    return labels;
+}
+
+ContentCatalog::ContentCatalog() : records_(std::make_shared<CatalogRecords>()) {}
+
+CatalogRecords& ContentCatalog::Writable() {
+    if (records_.use_count() > 1) records_ = std::make_shared<CatalogRecords>(*records_);
+    return *records_;
+}
+
+std::size_t ContentCatalog::FindBundle(std::string_view name) const {
+    const auto& bundles = records_->bundles;
+    return bundleIndex_.Find(name, bundles.size(),
+                             [&bundles](std::size_t i) -> const std::string& { return bundles[i].name; });
+}
+
+std::uint32_t ContentCatalog::DependencyPosition(std::string_view key, std::string_view name) const {
+    const std::size_t at = FindBundle(name);
+    if (at == NameIndex::npos)
+        throw CatalogError("location " + std::string(key) + " depends on the unknown bundle \"" + std::string(name) +
+                           "\"");
+    return static_cast<std::uint32_t>(at);
 }
 
 void ContentCatalog::AddBundle(BundleInfo bundle) {
     if (!IsSafeContentName(bundle.name)) throw CatalogError("unsafe bundle name \"" + bundle.name + "\"");
     if (!IsLowerHex64(bundle.sha256))
         throw CatalogError("bundle " + bundle.name + ": the hash is not 64 lowercase hex digits");
-    if (FindBundle(bundle.name)) throw CatalogError("bundle " + bundle.name + " is listed twice");
-    bundles_.push_back(std::move(bundle));
-    bundleIndex_.Appended(bundles_.size(),
-                          [this](std::size_t i) -> const std::string& { return bundles_[i].name; });
+    if (FindBundle(bundle.name) != NameIndex::npos) throw CatalogError("bundle " + bundle.name + " is listed twice");
+    if (records_->bundles.size() >= kMaxRecords) throw CatalogError("too many bundles");
+    auto& bundles = Writable().bundles;
+    bundles.push_back(std::move(bundle));
+    bundleIndex_.Appended(bundles.size(), [&bundles](std::size_t i) -> const std::string& { return bundles[i].name; });
 }
 
 void ContentCatalog::AddLocation(std::string key, std::vector<std::string> labels,
                                  const std::vector<std::string>& bundleNames) {
-    if (key.empty() || HasBreak(key))
-        throw CatalogError("a location key is empty or holds a tab or line break");
-    for (const auto& label : labels)
-        if (label.empty() || HasBreak(label) || label.find(',') != std::string::npos)
-            throw CatalogError("location " + key + ": a label is empty or holds a tab, comma or line break");
-    ResourceLocation location{std::move(key), std::move(labels), {}};
-    for (const auto& name : bundleNames) {
-        const BundleInfo* bundle = FindBundle(name);
-        if (!bundle)
-            throw CatalogError("location " + location.key + " depends on the unknown bundle \"" + name +
-                               "\"");
-        location.dependencies.push_back(*bundle);
+    CheckKey(key);
+    std::string joined;
+    for (const auto& label : labels) {
+        if (label.find(',') != std::string::npos) BadLabel(key);
+        CheckLabel(key, label);
+        if (!joined.empty()) joined += ',';
+        joined += label;
     }
-    for (std::size_t i = 0; i < location.labels.size(); ++i) {
-        // A label listed twice on one location still finds it once.
-        const std::string& label = location.labels[i];
-        if (std::find(location.labels.begin(), location.labels.begin() + static_cast<std::ptrdiff_t>(i),
-                      label) == location.labels.begin() + static_cast<std::ptrdiff_t>(i))
-            locationsByLabel_[label].push_back(locations_.size());
+    std::vector<std::uint32_t> dependencies;
+    dependencies.reserve(bundleNames.size());
+    for (const auto& name : bundleNames) dependencies.push_back(DependencyPosition(key, name));
+    AddLocationRecord(std::move(key), std::move(joined), std::move(dependencies));
+}
+
+void ContentCatalog::AddLocationRecord(std::string key, std::string labels, std::vector<std::uint32_t> dependencies) {
+    if (records_->locations.size() >= kMaxRecords || labels.size() >= kMaxRecords)
+        throw CatalogError("location " + key + ": too many locations or labels");
+    auto& locations = Writable().locations;
+    const auto index = static_cast<std::uint32_t>(locations.size());
+    locations.push_back({std::move(key), std::move(labels), std::move(dependencies)});
+    // A label listed twice on one location still finds it once.
+    const std::string_view all = locations.back().labels;
+    std::unordered_set<std::string_view> seen;
+    ForEachListed(all, [&](std::string_view label) {
+        if (!seen.insert(label).second) return;
+        labels_.push_back({index, static_cast<std::uint32_t>(label.data() - all.data()),
+                           static_cast<std::uint32_t>(label.size())});
+        labelsSorted_ = false;
+    });
+}
+
+std::string_view ContentCatalog::LabelOf(const LabelEntry& entry) const {
+    return std::string_view(records_->locations[entry.location].labels).substr(entry.offset, entry.length);
+}
+
+void ContentCatalog::SortLabels() const {
+    if (labelsSorted_) return;
+    std::sort(labels_.begin(), labels_.end(), [this](const LabelEntry& a, const LabelEntry& b) {
+        const int order = LabelOf(a).compare(LabelOf(b));
+        return order != 0 ? order < 0 : a.location < b.location;
+    });
+    labelsSorted_ = true;
+}
+
+void ContentCatalog::ParseRecord(std::string_view line) {
+    std::array<std::string_view, 4> fields;
+    std::size_t count = 0;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = line.find('\t', start);
+        if (count < fields.size()) fields[count] = line.substr(start, end - start);
+        ++count;
+        if (end == std::string_view::npos) break;
+        start = end + 1;
     }
-    locations_.push_back(std::move(location));
+    if (fields[0] == "bundle" && count == 4) {
+        BundleInfo bundle{std::string(fields[1]), 0, std::string(fields[3])};
+        const std::string_view size = fields[2];
+        const auto [end, ec] = std::from_chars(size.data(), size.data() + size.size(), bundle.size);
+        if (ec != std::errc() || end != size.data() + size.size() || size.empty())
+            throw CatalogError("bundle " + bundle.name + ": bad size \"" + std::string(size) + "\"");
+        AddBundle(std::move(bundle));
+    } else if (fields[0] == "location" && count == 4) {
+        const std::string_view key = fields[1];
+        CheckKey(key);
+        ForEachListed(fields[2], [&](std::string_view label) { CheckLabel(key, label); });
+        std::vector<std::uint32_t> dependencies;
+        if (!fields[3].empty()) dependencies.reserve(std::count(fields[3].begin(), fields[3].end(), ',') + 1);
+        ForEachListed(fields[3], [&](std::string_view name) { dependencies.push_back(DependencyPosition(key, name)); });
+        AddLocationRecord(std::string(key), std::string(fields[2]), std::move(dependencies));
+    } else {
+        throw CatalogError("unknown record \"" + std::string(fields[0]) + "\" or wrong field count");
+    }
 }
 
 ContentCatalog ContentCatalog::Parse(std::string_view text) {
     ContentCatalog catalog;
-    std::vector<std::string> lines = Split(text, '\n');
-    if (!lines.empty() && lines.back().empty()) lines.pop_back();
-    if (lines.empty() || lines[0] != kHeader) throw CatalogError("not a content catalog (line 1)");
-    for (std::size_t i = 1; i < lines.size(); ++i) {
-        const std::string where = " (line " + std::to_string(i + 1) + ")";
-        if (lines[i].empty()) continue;
-        const std::vector<std::string> fields = Split(lines[i], '\t');
+    if (text.ends_with('\n')) text.remove_suffix(1);
+    std::size_t lineNo = 0;
+    for (std::size_t start = 0; start <= text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        const std::string_view line = text.substr(start, end - start);
+        start = end + 1;
+        ++lineNo;
+        if (lineNo == 1) {
+            if (line != kHeader) throw CatalogError("not a content catalog (line 1)");
+            continue;
+        }
+        if (line.empty()) continue;
         try {
-            if (fields[0] == "bundle" && fields.size() == 4) {
-                BundleInfo bundle{fields[1], 0, fields[3]};
-                const auto& size = fields[2];
-                const auto [end, ec] = std::from_chars(size.data(), size.data() + size.size(), bundle.size);
-                if (ec != std::errc() || end != size.data() + size.size() || size.empty())
-                    throw CatalogError("bundle " + bundle.name + ": bad size \"" + size + "\"");
-                catalog.AddBundle(std::move(bundle));
-            } else if (fields[0] == "location" && fields.size() == 4) {
-                catalog.AddLocation(fields[1], SplitList(fields[2]), SplitList(fields[3]));
-            } else {
-                throw CatalogError("unknown record \"" + fields[0] + "\" or wrong field count");
-            }
+            catalog.ParseRecord(line);
         } catch (const CatalogError& e) {
             // The catalog comes from the server: its words reach logs and terminals printable.
-            throw CatalogError(text::WithoutControlCharacters(e.what()) + where);
+            throw CatalogError(text::WithoutControlCharacters(e.what()) + " (line " + std::to_string(lineNo) + ")");
         }
     }
+    catalog.SortLabels();
     return catalog;
 }
 
 std::string ContentCatalog::ToText() const {
     std::string out(kHeader);
     out += '\n';
-    for (const auto& b : bundles_)
+    for (const auto& b : records_->bundles)
         out += "bundle\t" + b.name + '\t' + std::to_string(b.size) + '\t' + b.sha256 + '\n';
-    for (const auto& l : locations_) {
-        std::vector<std::string> names;
-        for (const auto& d : l.dependencies) names.push_back(d.name);
-        out += "location\t" + l.key + '\t' + Join(l.labels, ',') + '\t' + Join(names, ',') + '\n';
+    for (const auto& l : records_->locations) {
+        out += "location\t" + l.key + '\t' + l.labels + '\t';
+        for (std::size_t i = 0; i < l.dependencies.size(); ++i) {
+            if (i) out += ',';
+            out += records_->bundles[l.dependencies[i]].name;
+        }
+        out += '\n';
     }
     return out;
 }
 
+std::vector<ResourceLocation> ContentCatalog::Locations() const {
+    std::vector<ResourceLocation> all;
+    all.reserve(records_->locations.size());
+    for (std::size_t i = 0; i < records_->locations.size(); ++i)
+        all.push_back(ResourceLocation(records_, static_cast<std::uint32_t>(i)));
+    return all;
+}
+
 std::vector<ResourceLocation> ContentCatalog::LocationsOf(std::string_view label) const {
+    SortLabels();
+    const auto first = std::lower_bound(labels_.begin(), labels_.end(), label,
+                                        [this](const LabelEntry& e, std::string_view l) { return LabelOf(e) < l; });
+    const auto last = std::upper_bound(first, labels_.end(), label,
+                                       [this](std::string_view l, const LabelEntry& e) { return l < LabelOf(e); });
     std::vector<ResourceLocation> found;
-    const auto it = locationsByLabel_.find(std::string(label));
-    if (it == locationsByLabel_.end()) return found;
-    for (const std::size_t i : it->second) found.push_back(locations_[i]);
+    found.reserve(static_cast<std::size_t>(last - first));
+    for (auto it = first; it != last; ++it) found.push_back(ResourceLocation(records_, it->location));
     return found;
 }
 

@@ -10,10 +10,10 @@
 // (labels no comma either).
 
 #include <cstdint>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/core/NameIndex.h"
@@ -30,10 +30,83 @@ struct BundleInfo {
     std::string sha256;  // lowercase hex
 };
 
-struct ResourceLocation {
-    std::string key;
-    std::vector<std::string> labels;
-    std::vector<BundleInfo> dependencies;  // in the order the catalog lists them
+// The records of one catalog, shared by the catalog and every location taken from it. A
+// catalog comes from the server before anything vouches for it, so a location keeps its
+// labels as the one text the catalog gave and its dependencies as positions in the bundle
+// table: the records cost a small multiple of the catalog's text, however it repeats itself.
+struct CatalogRecords {
+    struct Location {
+        std::string key;
+        std::string labels;                     // joined by ','
+        std::vector<std::uint32_t> dependencies;  // positions in bundles, in catalog order
+    };
+    std::vector<BundleInfo> bundles;
+    std::vector<Location> locations;
+};
+
+// The bundles a location depends on, in the order the catalog lists them (a name listed twice
+// is there twice). A view: valid while the location it came from is.
+class BundleList {
+  public:
+    class Iterator {
+      public:
+        using value_type = BundleInfo;
+        using difference_type = std::ptrdiff_t;
+        Iterator() = default;
+        const BundleInfo& operator*() const { return (*bundles_)[*at_]; }
+        const BundleInfo* operator->() const { return &**this; }
+        Iterator& operator++() {
+            ++at_;
+            return *this;
+        }
+        Iterator operator++(int) {
+            Iterator old = *this;
+            ++at_;
+            return old;
+        }
+        bool operator==(const Iterator& other) const { return at_ == other.at_; }
+
+      private:
+        friend class BundleList;
+        Iterator(const std::vector<BundleInfo>* bundles, const std::uint32_t* at) : bundles_(bundles), at_(at) {}
+        const std::vector<BundleInfo>* bundles_ = nullptr;
+        const std::uint32_t* at_ = nullptr;
+    };
+
+    std::size_t size() const { return positions_->size(); }
+    bool empty() const { return positions_->empty(); }
+    const BundleInfo& operator[](std::size_t i) const { return (*bundles_)[(*positions_)[i]]; }
+    // The position in the catalog's bundle table of the i-th dependency: the same position
+    // is the same bundle.
+    std::uint32_t PositionAt(std::size_t i) const { return (*positions_)[i]; }
+    Iterator begin() const { return {bundles_, positions_->data()}; }
+    Iterator end() const { return {bundles_, positions_->data() + positions_->size()}; }
+
+  private:
+    friend class ResourceLocation;
+    BundleList(const std::vector<BundleInfo>& bundles, const std::vector<std::uint32_t>& positions)
+        : bundles_(&bundles), positions_(&positions) {}
+    const std::vector<BundleInfo>* bundles_;
+    const std::vector<std::uint32_t>* positions_;
+};
+
+// One resource location of a catalog: a handle that shares the catalog's records, so it
+// stays whole (and cheap to copy) after the catalog it came from was replaced or destroyed.
+class ResourceLocation {
+  public:
+    const std::string& Key() const { return Record().key; }
+    // Its labels in catalog order (a label listed twice is there twice).
+    std::vector<std::string_view> Labels() const;
+    BundleList Dependencies() const { return {records_->bundles, Record().dependencies}; }
+
+  private:
+    friend class ContentCatalog;
+    ResourceLocation(std::shared_ptr<const CatalogRecords> records, std::uint32_t index)
+        : records_(std::move(records)), index_(index) {}
+    const CatalogRecords::Location& Record() const { return records_->locations[index_]; }
+
+    std::shared_ptr<const CatalogRecords> records_;
+    std::uint32_t index_;
 };
 
 // True for a name that is safe as one file name and one address segment.
@@ -41,6 +114,8 @@ bool IsSafeContentName(std::string_view name);
 
 class ContentCatalog {
   public:
+    ContentCatalog();
+
     // Throws CatalogError naming the line of the first fault: an unknown record, a bad
     // field, an unsafe bundle name, a duplicate bundle, a location naming an unknown bundle.
     static ContentCatalog Parse(std::string_view text);
@@ -51,20 +126,41 @@ class ContentCatalog {
     void AddLocation(std::string key, std::vector<std::string> labels,
                      const std::vector<std::string>& bundleNames);
 
-    const std::vector<BundleInfo>& Bundles() const { return bundles_; }
-    const std::vector<ResourceLocation>& Locations() const { return locations_; }
-    // The locations that carry label, in catalog order.
+    const std::vector<BundleInfo>& Bundles() const { return records_->bundles; }
+    std::size_t LocationCount() const { return records_->locations.size(); }
+    // Every location, in catalog order.
+    std::vector<ResourceLocation> Locations() const;
+    // The locations that carry label, in catalog order (a location once, however often it
+    // lists the label).
     std::vector<ResourceLocation> LocationsOf(std::string_view label) const;
 
   private:
-    const BundleInfo* FindBundle(std::string_view name) const;
+    // A label of a location: its text is labels.substr(offset, length) of that location.
+    struct LabelEntry {
+        std::uint32_t location;
+        std::uint32_t offset;
+        std::uint32_t length;
+    };
+
+    std::size_t FindBundle(std::string_view name) const;  // NameIndex::npos when unknown
+    // The position of a bundle a location names (CatalogError when there is none).
+    std::uint32_t DependencyPosition(std::string_view key, std::string_view name) const;
+    void ParseRecord(std::string_view line);
+    // The records, copied first when a location taken from them still shares them.
+    CatalogRecords& Writable();
+    // Adds a location whose labels text and dependency positions are checked but for the
+    // key and the labels themselves.
+    void AddLocationRecord(std::string key, std::string labels, std::vector<std::uint32_t> dependencies);
+    std::string_view LabelOf(const LabelEntry& entry) const;
+    void SortLabels() const;
 
     // Catalogs come from the server and may list tens of thousands of records: bundles are
-    // found by name and locations by label without a scan.
-    std::vector<BundleInfo> bundles_;
+    // found by name through a hash index, locations by label through a sorted table.
+    std::shared_ptr<CatalogRecords> records_;
     NameIndex bundleIndex_;
-    std::vector<ResourceLocation> locations_;
-    std::unordered_map<std::string, std::vector<std::size_t>> locationsByLabel_;
+    // Sorted by label text, then location, once a lookup needs it (the builders append).
+    mutable std::vector<LabelEntry> labels_;
+    mutable bool labelsSorted_ = true;
 };
 
 }  // namespace engine

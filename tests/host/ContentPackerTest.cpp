@@ -155,7 +155,7 @@ TEST_F(ContentPackerTest, ThePackedTreeCarriesTheSignedDigestsOfWhatItServes) {
     EXPECT_EQ(ReadFile(out / "server/Android/Assets/main.hash"), Hash(served));
     const engine::ContentCatalog catalog = engine::ContentCatalog::Parse(served);
     ASSERT_EQ(catalog.LocationsOf("KROP").size(), 2u);
-    EXPECT_EQ(catalog.LocationsOf("KROP")[0].dependencies[0].sha256, Hash("ui bytes"));
+    EXPECT_EQ(catalog.LocationsOf("KROP")[0].Dependencies()[0].sha256, Hash("ui bytes"));
     EXPECT_EQ(ReadFile(out / "server/Android/Assets/fx.bundle"), "fx bytes");
     const fs::path content = out / "package/assets/content";
     EXPECT_TRUE(engine::ContentCatalog::Parse(ReadFile(content / "main.catalog")).Bundles().empty());

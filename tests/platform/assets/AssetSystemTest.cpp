@@ -9,8 +9,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <thread>
 
 #include "fixtures/AssetContent.h"
@@ -144,6 +146,35 @@ protected:
         return result;
     }
     AssetSystem& assets() { return AssetSystem::ForWorld(world); }
+    // Serves this catalog as the changed one, initialises, updates to it: its "KROP" locations.
+    std::vector<engine::ResourceLocation> ServeAndUpdate(const AssetContent& served) {
+        served.Serve(server, "/Android/Assets");
+        InitOk();
+        auto update = assets().UpdateCatalogs(Check());
+        Await(*update);
+        EXPECT_TRUE(update->Succeeded()) << update->Error();
+        return Locations("KROP");
+    }
+
+    // The preload as the asset loader runs it: check, update what changed, look up the
+    // label, download each location's dependencies. "ok", or the first error.
+    std::string Preload() {
+        auto check = assets().CheckForCatalogUpdates();
+        std::string outcome = Outcome(*check);
+        if (outcome != "ok") return outcome;
+        auto update = assets().UpdateCatalogs(check->Result());
+        assets().Release(check);
+        if ((outcome = Outcome(*update)) != "ok") return outcome;
+        auto lookup = assets().LoadResourceLocations("KROP");
+        if ((outcome = Outcome(*lookup)) != "ok") return outcome;
+        const auto list = lookup->Result();
+        assets().Release(lookup);
+        for (const auto& location : list) {
+            auto download = assets().DownloadDependencies(location, true);
+            if ((outcome = Outcome(*download)) != "ok") return outcome;
+        }
+        return "ok";
+    }
 
     // For a child process: steps frames until op ends; its error text, "ok" on success,
     // "timeout" when it did not end.
@@ -175,7 +206,7 @@ TEST_F(AssetSystemTest, UnchangedServerCatalogMeansNothingToUpdate) {
     EXPECT_EQ(server.RequestPaths(), (std::vector<std::string>{"/Android/Assets/main.hash"}));
     const auto krop = Locations("KROP");
     ASSERT_EQ(krop.size(), 1u);
-    EXPECT_EQ(krop[0].key, "ui");
+    EXPECT_EQ(krop[0].Key(), "ui");
     EXPECT_TRUE(Locations("nothing").empty());
     EXPECT_EQ(assets().LiveHandles(), 0u);
     EXPECT_FALSE(fs::exists(assets().CatalogCachePath()));
@@ -198,7 +229,7 @@ TEST_F(AssetSystemTest, ChangedCatalogIsUpdatedCachedAndUsedByTheNextStart) {
     EXPECT_EQ(persistent.Read("AssetCatalogCache/main.hash"), served.CatalogHash());
     const auto krop = Locations("KROP");
     ASSERT_EQ(krop.size(), 2u);
-    EXPECT_EQ(krop[1].dependencies.size(), 2u);
+    EXPECT_EQ(krop[1].Dependencies().size(), 2u);
 
     // A new run (a new world) starts from the cached copy: nothing changed any more.
     engine::World second;
@@ -304,7 +335,7 @@ TEST_F(AssetSystemTest, UpdateThatFailsItsChecksKeepsTheCatalogInUse) {
         EXPECT_FALSE(fs::exists(persistent.Path() / "AssetCatalogCache" / "main.catalog"));
         const auto krop = Locations("KROP");
         ASSERT_EQ(krop.size(), 1u);
-        EXPECT_EQ(krop[0].key, "ui") << "still the built-in catalog";
+        EXPECT_EQ(krop[0].Key(), "ui") << "still the built-in catalog";
     }
 
     // A served catalog whose bundle name would leave the cache folder is refused whole.
@@ -325,11 +356,7 @@ TEST_F(AssetSystemTest, DownloadsDependenciesIntoTheCacheCheckedAndOnlyOnce) {
     AssetContent served;
     served.Bundle("a.bundle", std::string(3000, 'a')).Bundle("b.bundle", std::string(1000, 'b'))
         .Location("x", {"KROP"}, {"a.bundle", "b.bundle"}).Location("y", {"KROP"}, {"b.bundle"});
-    served.Serve(server, "/Android/Assets");
-    InitOk();
-    auto update = assets().UpdateCatalogs(Check());
-    Await(*update);
-    const auto krop = Locations("KROP");
+    const auto krop = ServeAndUpdate(served);
     ASSERT_EQ(krop.size(), 2u);
 
     server.ClearRequests();
@@ -353,14 +380,36 @@ TEST_F(AssetSystemTest, DownloadsDependenciesIntoTheCacheCheckedAndOnlyOnce) {
     assets().Release(second);  // twice does nothing
 }
 
+TEST_F(AssetSystemTest, ALocationHeldAcrossACatalogUpdateStaysWholeAndDownloads) {
+    AssetContent first;
+    first.Bundle("a.bundle", "first a").Location("x", {"KROP"}, {"a.bundle", "a.bundle"});
+    const auto held = ServeAndUpdate(first);
+    ASSERT_EQ(held.size(), 1u);
+
+    AssetContent second;
+    second.Bundle("b.bundle", "second b").Location("y", {"KROP"}, {"b.bundle"});
+    second.Serve(server, "/Android/Assets");
+    auto again = assets().UpdateCatalogs(Check());
+    Await(*again);
+    ASSERT_EQ(Locations("KROP")[0].Key(), "y");
+
+    // The catalog in use has no "a.bundle" any more; the location taken before still names it.
+    EXPECT_EQ(held[0].Key(), "x");
+    ASSERT_EQ(held[0].Dependencies().size(), 2u);
+    EXPECT_EQ(held[0].Dependencies()[1].name, "a.bundle");
+    server.Put("/Android/Assets/a.bundle", "first a");
+    server.ClearRequests();
+    auto download = assets().DownloadDependencies(held[0], true);
+    Await(*download);
+    EXPECT_TRUE(download->Succeeded()) << download->Error();
+    EXPECT_EQ(server.RequestPaths(), (std::vector<std::string>{"/Android/Assets/a.bundle"})) << "listed twice, fetched once";
+    EXPECT_EQ(persistent.Read("AssetBundleCache/a.bundle"), "first a");
+}
+
 TEST_F(AssetSystemTest, ABundleThatFailsIsNotCachedAndARetryAfterMendingWorks) {
     AssetContent served;
     served.Bundle("a.bundle", "right bytes").Location("x", {"KROP"}, {"a.bundle"});
-    served.Serve(server, "/Android/Assets");
-    InitOk();
-    auto update = assets().UpdateCatalogs(Check());
-    Await(*update);
-    const auto krop = Locations("KROP");
+    const auto krop = ServeAndUpdate(served);
     ASSERT_EQ(krop.size(), 1u);
 
     const std::pair<const char*, ContentServer::Fault> faults[] = {
@@ -383,11 +432,11 @@ TEST_F(AssetSystemTest, ABundleThatFailsIsNotCachedAndARetryAfterMendingWorks) {
     auto download = assets().DownloadDependencies(krop[0]);
     Await(*download);
     EXPECT_TRUE(download->Succeeded()) << download->Error();
-    ASSERT_TRUE(assets().CachedBundlePath(krop[0].dependencies[0]));
+    ASSERT_TRUE(assets().CachedBundlePath(krop[0].Dependencies()[0]));
 
     // A cached file changed on disk is fetched again.
     persistent.Write("AssetBundleCache/a.bundle", "tampered!!!");
-    EXPECT_FALSE(assets().CachedBundlePath(krop[0].dependencies[0]));
+    EXPECT_FALSE(assets().CachedBundlePath(krop[0].Dependencies()[0]));
     server.ClearRequests();
     auto again = assets().DownloadDependencies(krop[0], true);
     Await(*again);
@@ -399,11 +448,7 @@ TEST_F(AssetSystemTest, ABundleThatFailsIsNotCachedAndARetryAfterMendingWorks) {
 TEST_F(AssetSystemTest, AFailedBundleWriteLeavesNoPartialFile) {
     AssetContent served;
     served.Bundle("a.bundle", std::string(64 * 1024, 'a')).Location("x", {"KROP"}, {"a.bundle"});
-    served.Serve(server, "/Android/Assets");
-    InitOk();
-    auto update = assets().UpdateCatalogs(Check());
-    Await(*update);
-    const auto krop = Locations("KROP");
+    const auto krop = ServeAndUpdate(served);
     ASSERT_EQ(krop.size(), 1u);
 
     // A child whose files may not grow past 16 KiB: the write fails as on a full disk.
@@ -425,6 +470,84 @@ TEST_F(AssetSystemTest, AFailedBundleWriteLeavesNoPartialFile) {
     Await(*download);
     EXPECT_TRUE(download->Succeeded()) << download->Error();
     EXPECT_EQ(Names(persistent.Path() / "AssetBundleCache"), std::vector<std::string>{"a.bundle"});
+}
+
+// Hostile catalogs, each small enough to send at once, against the preload path the asset
+// loader takes. Each runs in a child process with a budget of time and of memory (growth of
+// its peak resident memory), generous for a loaded machine under the sanitizers but far
+// below what a catalog that is amplified, or a scan per listing, costs.
+TEST_F(AssetSystemTest, HostileCatalogsCostLittleAndFailOnTheirCaps) {
+    const std::string remote = "/Android/Assets";
+    const std::string big(100 * 1024, 'c');
+    const auto repeated = [](const std::string& item, int count) {
+        std::string list = item;
+        for (int i = 1; i < count; ++i) list += "," + item;
+        return list;
+    };
+    std::string manyLabels = "KROP";
+    for (int i = 0; i < 100000; ++i) manyLabels += ",label" + std::to_string(i);
+    struct Row {
+        const char* name;
+        // The served catalog: its bundles and its one location x (key, labels, dependencies).
+        std::map<std::string, std::string> bundles;
+        std::string key, labels, dependencies;
+        std::function<void()> spoil;  // faults, cached files
+        engine::AssetSettings settings;
+        const char* outcome;  // "ok", or a part of the error
+        std::chrono::seconds maxTime;
+        long maxGrowthKb;
+    };
+    // The HTTP stack's one-time set-up happens here, so that the children measure only the
+    // catalogs.
+    builtIn.Serve(server, remote);
+    InitOk();
+    EXPECT_TRUE(Check().empty());
+
+    const engine::AssetSettings defaults;
+    engine::AssetSettings smallCatalog;
+    smallCatalog.maxCatalogBytes = 64 * 1024;
+    const Row rows[] = {
+        {"a location listing one bundle 10^5 times", {{"a", "A"}}, "x", "KROP", repeated("a", 100000), {}, defaults,
+         "ok", 60s, 40 * 1024},
+        {"10^5 labels on one location", {{"a", "A"}}, "x", manyLabels, "a", {}, defaults, "ok", 20s, 96 * 1024},
+        {"a cached bundle listed 10^4 times", {{"big", big}}, "x", "KROP", repeated("big", 10000),
+         [&] { persistent.Write("AssetBundleCache/big", big); }, defaults, "ok", 20s, 96 * 1024},
+        {"a bundle answered with 100 times its declared size", {{"a", std::string(1000, 'a')}}, "x", "KROP", "a",
+         [&] { server.Fail(remote + "/a", ContentServer::Fault::WrongBody(std::string(100000, 'a'))); }, defaults,
+         "a: Response body exceeds the size cap of 1000 bytes", 60s, 96 * 1024},
+        {"a 1 MB hash answer", {{"a", "A"}}, "x", "KROP", "a",
+         [&] { server.Fail(remote + "/main.hash", ContentServer::Fault::WrongBody(std::string(1 << 20, 'f'))); },
+         defaults, "main.hash: Response body exceeds the size cap of 512 bytes", 60s, 96 * 1024},
+        {"a catalog above its cap", {{"a", "A"}}, std::string(100 * 1024, 'k'), "KROP", "a", {}, smallCatalog,
+         "main.catalog: Response body exceeds the size cap of 65536 bytes", 60s, 96 * 1024},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        server.MendAll();
+        fs::remove_all(persistent.Path());
+        std::string catalog = "content-catalog 1\n";
+        for (const auto& [name, data] : row.bundles) {
+            catalog += "bundle\t" + name + "\t" + std::to_string(data.size()) + "\t" + AssetContent::HashOf(data) + "\n";
+            server.Put(remote + "/" + name, data);
+        }
+        catalog += "location\t" + row.key + "\t" + row.labels + "\t" + row.dependencies + "\n";
+        server.Put(remote + "/main.catalog", catalog);
+        server.Put(remote + "/main.hash", AssetContent::HashOf(catalog));
+        if (row.spoil) row.spoil();
+        server.ClearRequests();
+        const ChildOutcome child = InChild(row.maxTime, [&] {
+            assets().SetSettings(row.settings);
+            auto init = assets().InitializeAsync(true);
+            const std::string outcome = Outcome(*init);
+            return outcome == "ok" ? Preload() : outcome;
+        });
+        std::printf("[ figures  ] %s: %.2f s, peak +%ld kB: %s\n", row.name, child.seconds, child.peakGrowthKb,
+                    child.finished ? child.text.c_str() : "(killed)");
+        EXPECT_TRUE(child.finished) << "killed after " << child.seconds << " s";
+        EXPECT_NE(child.text.find(row.outcome), std::string::npos) << child.text;
+        EXPECT_LE(child.peakGrowthKb, row.maxGrowthKb);
+        for (const auto& path : server.RequestPaths()) EXPECT_NE(path, remote + "/big") << "verified from the cache";
+    }
 }
 
 }  // namespace

@@ -22,14 +22,14 @@ TEST(ContentCatalogTest, TextRoundTripKeepsBundlesLocationsAndOrder) {
     const ContentCatalog back = ContentCatalog::Parse(catalog.ToText());
     EXPECT_EQ(back.ToText(), catalog.ToText());
     ASSERT_EQ(back.Locations().size(), 3u);
-    EXPECT_EQ(back.Locations()[1].labels.size(), 0u);
+    EXPECT_EQ(back.Locations()[1].Labels().size(), 0u);
 
     const auto krop = back.LocationsOf("KROP");
     ASSERT_EQ(krop.size(), 1u) << "labels match whole, not by prefix";
-    EXPECT_EQ(krop[0].key, "ui/atlas main");
-    ASSERT_EQ(krop[0].dependencies.size(), 2u);
-    EXPECT_EQ(krop[0].dependencies[1].name, "fx-1.bundle");
-    EXPECT_EQ(krop[0].dependencies[0].size, 10u);
+    EXPECT_EQ(krop[0].Key(), "ui/atlas main");
+    ASSERT_EQ(krop[0].Dependencies().size(), 2u);
+    EXPECT_EQ(krop[0].Dependencies()[1].name, "fx-1.bundle");
+    EXPECT_EQ(krop[0].Dependencies()[0].size, 10u);
     EXPECT_TRUE(back.LocationsOf("none").empty());
 }
 
@@ -99,11 +99,34 @@ TEST(ContentCatalogTest, ALargeCatalogIsReadWithoutAScanPerRecord) {
     ASSERT_EQ(krop.size(), static_cast<std::size_t>(kBundles));
     ASSERT_EQ(odd.size(), static_cast<std::size_t>(kBundles / 2))
         << "a label listed twice finds its location once";
-    EXPECT_EQ(krop[5].key, "k5") << "catalog order";
-    EXPECT_EQ(odd[0].key, "k1");
-    EXPECT_EQ(krop[5].dependencies[0].name, "b39994");
+    EXPECT_EQ(krop[5].Key(), "k5") << "catalog order";
+    EXPECT_EQ(odd[0].Key(), "k1");
+    EXPECT_EQ(krop[5].Dependencies()[0].name, "b39994");
     EXPECT_THROW(ContentCatalog::Parse(text + "bundle\tb123\t1\t" + kHash + "\n"), CatalogError);
     EXPECT_LT(seconds, 20.0) << "a scan per record takes minutes here";
+}
+
+TEST(ContentCatalogTest, LocationsStayWholeWhenTheirCatalogGrowsOrGoes) {
+    std::vector<engine::ResourceLocation> taken;
+    {
+        ContentCatalog catalog;
+        catalog.AddBundle({"a", 1, kHash});
+        catalog.AddLocation("x", {"KROP", "ui", "KROP"}, {"a", "a"});
+        taken = catalog.LocationsOf("KROP");
+        // The catalog writes its own copy from here; what was taken keeps the records it shared.
+        for (int i = 0; i < 100; ++i) catalog.AddBundle({"b" + std::to_string(i), 2, kHash});
+        catalog.AddLocation("y", {"KROP"}, {"b99"});
+        const auto now = catalog.LocationsOf("KROP");
+        ASSERT_EQ(now.size(), 2u) << "a location added after a lookup is found by the next one";
+        EXPECT_EQ(now[1].Dependencies()[0].name, "b99");
+    }
+    ASSERT_EQ(taken.size(), 1u) << "listed twice, found once";
+    EXPECT_EQ(taken[0].Key(), "x");
+    EXPECT_EQ(taken[0].Labels(), (std::vector<std::string_view>{"KROP", "ui", "KROP"}));
+    const auto dependencies = taken[0].Dependencies();
+    ASSERT_EQ(dependencies.size(), 2u);
+    EXPECT_EQ(dependencies.PositionAt(0), dependencies.PositionAt(1)) << "the same bundle, not a copy";
+    for (const auto& bundle : dependencies) EXPECT_EQ(bundle.name, "a");
 }
 
 TEST(ContentCatalogTest, SafeNames) {
