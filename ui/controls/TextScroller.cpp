@@ -93,8 +93,35 @@ void TextScroller::AddTextCheckCanNewText(const std::string& msg, bool needClear
     AddText(msg, false, msg.find('\n') != std::string::npos, needClear);
 }
 
+void TextScroller::DropDeadChunks() {
+    // Gameplay code may clear the log by destroying the content's children: their handles
+    // go, and the chunks left are stacked again from the top so that no gap stays above them.
+    const auto dead = [](const engine::Handle<engine::TextLabel>& handle) {
+        const engine::TextLabel* chunk = handle.Get();
+        return !chunk || chunk->Owner().IsDestroyRequested();
+    };
+    std::erase_if(mTextCached, dead);
+    if (std::erase_if(mTextList, dead) == 0) return;
+    const engine::UiRect* previous = nullptr;
+    for (const auto& handle : mTextList) {
+        engine::UiRect& rect = handle->GetUiRect();
+        PlaceBelow(rect, previous);
+        previous = &rect;
+    }
+    if (!resetPos) return;
+    // The newest chunk, when it is still there, follows the chunk now above it.
+    resetPos = false;
+    for (std::size_t i = 0; i < mTextList.size(); ++i) {
+        if (!curTextTrans.Is(&mTextList[i]->GetUiRect())) continue;
+        lastTextTrans =
+            i > 0 ? engine::MakeHandle(&mTextList[i - 1]->GetUiRect()) : engine::Handle<engine::UiRect>();
+        resetPos = true;
+    }
+}
+
 void TextScroller::AddText(std::string msg, bool newLine, bool canNewText, bool needClear) {
     if (needClear) Clear();
+    DropDeadChunks();
 
     engine::TextLabel* target = nullptr;
     bool isNew = false;
@@ -206,15 +233,21 @@ void TextScroller::DirectToTop() {
 }
 
 void TextScroller::StartScroll() {
+    engine::World::KeepAliveScope keep(GetWorld());
     mCanMoveBottom = true;
-    if (mEndDragAction) mEndDragAction();
+    // A copy: the action may replace or clear itself (SetDragAction) while it runs.
+    if (const std::function<void()> endDrag = mEndDragAction) endDrag();
 }
 
 void TextScroller::OnBeginDrag(engine::PointerEvent& event) {
     (void)event;
     if (!mDragStopScroll) return;
+    engine::World::KeepAliveScope keep(GetWorld());
     mCanMoveBottom = false;
-    if (mBeginDragAction) mBeginDragAction();
+    if (const std::function<void()> beginDrag = mBeginDragAction) {
+        beginDrag();
+        if (!IsAlive()) return;  // the action closed the window holding this scroller
+    }
     CancelCall(kStartScroll);
 }
 

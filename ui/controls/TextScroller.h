@@ -89,6 +89,8 @@ class TextScroller : public engine::Cloneable<TextScroller>,
 
   private:
     void Clear();
+    // Drops the chunks destroyed from outside (also those whose destroy is pending).
+    void DropDeadChunks();
     engine::TextLabel* NewTextItem();
     void UpdateContentSize();
     void DirectMove();

@@ -83,10 +83,19 @@ void ImageGhost::Draw() {
         reportedMissing_ = true;
         return;
     }
+    if (trans->IsChildOf(image->Transform()) && &trans->Owner() != &image->Owner()) {
+        if (!reportedAncestor_)
+            TDebug::LogErrorFormat(
+                "ImageGhost on \"{0}\" has its image on its ancestor \"{1}\": no trail is drawn",
+                Owner().Name(), image->Owner().Name());
+        reportedAncestor_ = true;
+        return;
+    }
     // Copies destroyed by someone else are dropped, so that every record keeps a copy.
     std::erase_if(m_ghostImageList, [](const engine::Handle<engine::SpriteImage>& copy) { return !copy; });
+    // Cloning and showing copies runs their components' handlers, which may destroy this trail.
     AddInstantiate(m_ghostImageList, image->Owner(), parent, static_cast<int>(m_ghostDataList.size()));
-    for (std::size_t i = 0; i < m_ghostImageList.size(); ++i) {
+    for (std::size_t i = 0; i < m_ghostImageList.size() && IsAlive(); ++i) {
         engine::SpriteImage* copy = m_ghostImageList[i].Get();
         if (!copy) continue;
         if (i >= m_ghostDataList.size()) {
@@ -94,6 +103,8 @@ void ImageGhost::Draw() {
             continue;
         }
         copy->Owner().SetActive(true);
+        // Its handlers may have destroyed this trail, the copy, or (disabling the trail) the pool.
+        if (!IsAlive() || i >= m_ghostImageList.size() || !m_ghostImageList[i]) continue;
         engine::Color c = copy->GetColor();
         c.a = m_ghostDataList[i].m_CurValue;
         copy->SetColor(c);

@@ -4,8 +4,10 @@
 // image's object, placed under this object's parent) whose alpha falls from 1 to 0 over
 // m_DisableTime seconds. The pool of copies only grows while the component is enabled;
 // disabling destroys the copies (the records stay and go on fading after the next enable).
-// A copy never carries an ImageGhost of its own, and a clone of a trailing object starts
-// without the original's records or copies.
+// A copy never carries a live ImageGhost (not even one deeper in its tree), and a clone of a
+// trailing object starts without the original's records or copies. An image on an ancestor
+// of the trailing object is refused (logged once, no trail): each copy of it would be placed
+// inside it and carry every earlier copy.
 
 #include <vector>
 
@@ -50,18 +52,23 @@ class ImageGhost : public engine::Cloneable<ImageGhost> {
                           bool isRotationZero);
 
     // Grows curList to needNum entries with clones of sourceObj placed under parentTrans:
-    // each clone's T goes into the list and its own ImageGhost is destroyed at once, so a
-    // copy never starts a trail of its own. A clone without a T is destroyed and the list
-    // stops growing.
+    // each clone's T goes into the list and every ImageGhost in the clone's tree is
+    // destroyed at once, so a copy never starts a trail of its own. A clone without a T is
+    // destroyed and the list stops growing; so does the loop once the clones' enable
+    // handlers destroyed the source or the parent.
     template <class T>
     static void AddInstantiate(std::vector<engine::Handle<T>>& curList, engine::SceneObject& sourceObj,
                                engine::Transform* parentTrans, int needNum) {
         engine::World& world = sourceObj.GetWorld();
+        engine::World::KeepAliveScope keep(world);
         while (static_cast<int>(curList.size()) < needNum) {
+            if (!sourceObj.IsAlive() || (parentTrans && !parentTrans->IsAlive())) return;
             engine::SceneObject* clone =
                 world.Instantiate(sourceObj, parentTrans ? &parentTrans->Owner() : nullptr);
+            if (!clone->IsAlive()) return;
             SetParent(&clone->Transform(), parentTrans, false, true);
-            if (ImageGhost* ghost = clone->GetComponent<ImageGhost>()) world.DestroyImmediate(ghost);
+            for (ImageGhost* ghost : clone->GetComponentsInChildren<ImageGhost>(true))
+                world.DestroyImmediate(ghost);
             T* component = clone->GetComponent<T>();
             if (!component) {
                 world.Destroy(clone);
@@ -89,4 +96,5 @@ class ImageGhost : public engine::Cloneable<ImageGhost> {
     std::vector<GhostElem> m_ghostDataList;  // live records, oldest first
     std::vector<engine::Handle<engine::SpriteImage>> m_ghostImageList;  // copy i draws record i
     bool reportedMissing_ = false;
+    bool reportedAncestor_ = false;
 };

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -228,6 +229,84 @@ TEST_F(TextScrollerTest, AtTheCapTheOldestChunkIsEmptiedAndReusedAtTheBottom) {
     FullChunks(2);
     EXPECT_EQ(Texts(), (std::vector<std::string>{"b\r\nb\r\nb"}));
     EXPECT_EQ(Ys(), (std::vector<float>{0}));
+}
+
+TEST_F(TextScrollerTest, ChunksDestroyedFromOutsideAreDroppedAndEveryLaterMessageShows) {
+    // Gameplay code may clear the log by destroying the content's children.
+    struct Case {
+        const char* what;
+        std::function<void(TextScroller&)> fill;
+        std::function<std::vector<TextLabel*>(TextScroller&)> victims;
+        bool stepAfter;  // let the destroys run before appending
+    } cases[] = {
+        {"a chunk waiting in the cache",
+         [this](TextScroller& s) {
+             FullChunks(2);
+             s.ClearMsg();
+         },
+         [](TextScroller& s) { return std::vector<TextLabel*>{s.TextCached()[0].Get()}; }, true},
+        {"a chunk waiting in the cache, its destroy pending",
+         [this](TextScroller& s) {
+             FullChunks(2);
+             s.ClearMsg();
+         },
+         [](TextScroller& s) { return std::vector<TextLabel*>{s.TextCached()[0].Get()}; }, false},
+        {"the last chunk", [this](TextScroller&) { FullChunks(2); },
+         [](TextScroller& s) { return std::vector<TextLabel*>{s.TextList().back().Get()}; }, true},
+        {"the oldest chunk at the cap", [this](TextScroller&) { FullChunks(3); },
+         [](TextScroller& s) { return std::vector<TextLabel*>{s.TextList().front().Get()}; }, true},
+        {"every chunk of a full list", [this](TextScroller&) { FullChunks(3); },
+         [](TextScroller& s) {
+             std::vector<TextLabel*> all;
+             for (const auto& chunk : s.TextList()) all.push_back(chunk.Get());
+             return all;
+         },
+         true},
+        {"every chunk of a full list, the destroys pending", [this](TextScroller&) { FullChunks(3); },
+         [](TextScroller& s) {
+             std::vector<TextLabel*> all;
+             for (const auto& chunk : s.TextList()) all.push_back(chunk.Get());
+             return all;
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        scroller->ClearMsg();
+        scroller->MaxItemNum = 3;
+        c.fill(*scroller);
+        for (TextLabel* victim : c.victims(*scroller)) world.Destroy(&victim->Owner());
+        if (c.stepAfter) RunFrames(1);
+        for (int i = 0; i < 10; ++i) {
+            const std::string msg = "m" + std::to_string(i);
+            bool threw = false;
+            try {
+                scroller->AddNewTextLine(msg);
+            } catch (const std::exception&) {
+                threw = true;
+            }
+            EXPECT_FALSE(threw) << msg;
+            const TextLabel* last =
+                scroller->TextList().empty() ? nullptr : scroller->TextList().back().Get();
+            EXPECT_TRUE(last && !last->Owner().IsDestroyRequested() && last->GetText().ends_with(msg))
+                << msg << " shows in the newest chunk";
+        }
+        RunFrames(1);
+        // The chunks left are stacked from the top, and the content holds them all.
+        float y = 0;
+        int total = 0;
+        for (const auto& handle : scroller->TextList()) {
+            if (!handle) {
+                ADD_FAILURE() << "a destroyed chunk is still listed";
+                continue;
+            }
+            EXPECT_EQ(handle->GetUiRect().AnchoredPosition().y, y);
+            y -= handle->GetUiRect().GetRect().height;
+            total += static_cast<int>(handle->GetUiRect().GetRect().height);
+        }
+        EXPECT_EQ(scroller->ContentSize(), total);
+        EXPECT_LE(scroller->TextList().size(), 3u);
+    }
 }
 
 TEST_F(TextScrollerTest, ClearingCachesTheChunksAndAppendsReuseThemFirst) {

@@ -219,3 +219,45 @@ TEST_F(ImageGhostTest, WithoutAParentNoTrailIsDrawnAndTheMistakeIsLoggedOnce) {
     EXPECT_TRUE(log.Contains("has no parent"));
     EXPECT_EQ(world.FindIncludingInactive("Root(Clone)"), nullptr) << "no copies made";
 }
+
+TEST_F(ImageGhostTest, AnImageOnAnAncestorIsRefusedOnceAndMakesNoCopies) {
+    // Each copy of an ancestor would be placed inside it and carry every earlier copy.
+    world.Destroy(trail);  // the fixture's own trail would add its copies
+    world.Step(0);
+    for (int depth : {1, 2}) {
+        SCOPED_TRACE(depth);
+        log.Clear();
+        SceneObject* top = MakeUi("Holder", {0, 0}, {40, 40});
+        auto* holderImage = top->AddComponent<SpriteImage>();
+        SceneObject* parent = top;
+        for (int i = 1; i < depth; ++i) parent = MakeUi("Mid", {0, 0}, {30, 30}, parent);
+        SceneObject* fx = MakeUi("Fx", {0, 0}, {20, 20}, parent);
+        auto* g = fx->AddComponent<ImageGhost>();
+        g->m_MyImage = engine::Handle<SpriteImage>(holderImage);
+        const std::size_t objects = world.Objects().size();
+        for (int frame = 0; frame < 100 && world.Objects().size() == objects; ++frame) world.Step(kStep);
+        EXPECT_EQ(world.Objects().size(), objects) << "the scene keeps only its own objects";
+        EXPECT_TRUE(g->Copies().empty());
+        EXPECT_EQ(log.Count(engine::LogKind::Error), 1u);
+        EXPECT_TRUE(log.Contains("ancestor"));
+        world.Destroy(top);
+        world.Step(0);
+    }
+}
+
+TEST_F(ImageGhostTest, CopiesCarryNoLiveTrailFromDeeperInTheImagesTree) {
+    // The trailing image's object holds a trail of its own further down.
+    SceneObject* inner = MakeUi("Inner", {0, 0}, {10, 10}, trail);
+    inner->AddComponent<SpriteImage>();
+    inner->AddComponent<ImageGhost>();
+    RunFrames(100);
+    ASSERT_FALSE(ghost->Copies().empty());
+    for (const auto& copy : ghost->Copies()) {
+        ASSERT_TRUE(copy);
+        EXPECT_TRUE(copy->Owner().GetComponentsInChildren<ImageGhost>(true).empty());
+    }
+    // The trail itself, its copies (4 at the default timings) with a copy of Inner's tree each,
+    // and Inner's own copies (4) under the trailing object.
+    EXPECT_LT(world.Objects().size(), 100u);
+    EXPECT_EQ(log.Count(engine::LogKind::Error), 0u);
+}
