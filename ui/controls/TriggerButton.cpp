@@ -87,7 +87,8 @@ void TriggerButton::OnUpdate() {
     if (!mIsPointerDown || mLongPressTriggered) return;
     const long long held =
         IsCanLongPass && mTimePressStarted ? ElapsedMilliseconds(*mTimePressStarted, Now()) : 0;
-    if (static_cast<double>(held) < mDurationThreshold) return;
+    // Written so that a NaN threshold is never reached.
+    if (!(static_cast<double>(held) >= mDurationThreshold)) return;
     mIsPointerDown = false;
     mLongPressTriggered = true;
     LongPress();
@@ -132,7 +133,7 @@ void TriggerButton::OnEndDrag(engine::PointerEvent& event) {
 
 TriggerButton* TriggerButton::DraggedButton(const engine::PointerEvent& event) {
     engine::SceneObject* dragged = event.pointerDrag.Get();
-    if (!dragged || !event.dragging) return nullptr;
+    if (!dragged) return nullptr;
     TriggerButton* button = dragged->GetComponent<TriggerButton>();
     return button && button->CanDrag ? button : nullptr;
 }
@@ -146,7 +147,7 @@ void TriggerButton::OnDrop(engine::PointerEvent& event) {
 void TriggerButton::OnPointerEnter(engine::PointerEvent& event) {
     if (!CanDrop) return;
     UiTrigger::OnPointerEnter(event);
-    if (!OnDragAttach) return;
+    if (!OnDragAttach || !event.dragging) return;
     TriggerButton* dragged = DraggedButton(event);
     if (dragged && &dragged->Owner() != &Owner()) OnDragAttach(&Owner(), OnDropItemIndex);
 }
@@ -155,5 +156,5 @@ void TriggerButton::OnPointerExit(engine::PointerEvent& event) {
     if (!CanDrop) return;
     UiTrigger::OnPointerExit(event);
     // Also when the dragged button leaves its own element.
-    if (OnDragAttach && DraggedButton(event)) OnDragAttach(nullptr, OnDropItemIndex);
+    if (OnDragAttach && event.dragging && DraggedButton(event)) OnDragAttach(nullptr, OnDropItemIndex);
 }

@@ -106,6 +106,7 @@ class TriggerButton : public engine::UiTrigger {
     void OnUpdate() override;
 
   private:
-    // The dragged object's TriggerButton when a drag is under way and it may be dragged.
+    // The dragged object's TriggerButton when it has one and it may be dragged. A drop takes
+    // it as it comes; the attach reports also need a drag under way.
     static TriggerButton* DraggedButton(const engine::PointerEvent& event);
 };

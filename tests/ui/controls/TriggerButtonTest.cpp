@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -92,21 +93,34 @@ TEST_F(TriggerButtonTest, AWallClockJumpBetweenTapsChangesNothing) {
 }
 
 TEST_F(TriggerButtonTest, HoldingFiresTheLongPressOnceAndNoClick) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
     struct Case {
         const char* what;
         bool longPressAllowed;
+        float threshold;
+        double tapBefore;  // seconds from a tap's press to the held press; 0: no tap
         int heldFrames;
         Events expected;
     } cases[] = {
         // 800 ms lies between frame 12 (750 ms) and frame 13 (812.5 ms).
-        {"1 s hold: long press at 812.5 ms, its end on release", true, 16, {"long@13", "longEnd"}},
-        {"3 s hold: still one long press", true, 48, {"long@13", "longEnd"}},
-        {"750 ms: a single click", true, 12, {"once"}},
-        {"1 s with long press not allowed: a single click", false, 16, {"once"}},
+        {"1 s hold: long press at 812.5 ms, its end on release", true, 800, 0, 16, {"long@13", "longEnd"}},
+        {"3 s hold: still one long press", true, 800, 0, 48, {"long@13", "longEnd"}},
+        {"750 ms: a single click", true, 800, 0, 12, {"once"}},
+        {"1 s with long press not allowed: a single click", false, 800, 0, 16, {"once"}},
+        // The second press of a pair that turns into a long press is no double click.
+        {"a tap, then 200 ms later a hold: no double click", true, 800, 0.2, 16, {"once", "long@13", "longEnd"}},
+        // A NaN threshold is never reached.
+        {"NaN threshold, one frame: a single click", true, nan, 0, 1, {"once"}},
+        {"NaN threshold, 3 s hold: a single click", true, nan, 0, 48, {"once"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         button->IsCanLongPass = c.longPressAllowed;
+        button->mDurationThreshold = c.threshold;
+        if (c.tapBefore > 0) {
+            input.Tap(Screen({0, 0}));
+            Wait(c.tapBefore);
+        }
         Press({0, 0});
         RunTimedFrames(c.heldFrames);
         input.Release();
@@ -135,13 +149,17 @@ TEST_F(TriggerButtonTest, ADragNeverEndsInAClickAndRunsTheDelegatesOnlyWhenDragg
     struct Case {
         const char* what;
         bool draggable;
+        int heldFrames;  // before the drag
         Events expected;
     } cases[] = {
-        {"not draggable: nothing at all", false, {}},
+        {"not draggable: nothing at all", false, 0, {}},
         {"draggable",
          true,
+         0,
          {"begin", "beginParam", "entry:drag", "drag", "dragPure", "entry:drag", "drag", "dragPure",
           "entry:drag", "drag", "dragPure", "end", "endParam"}},
+        // After a long press only the end of the drag is reported.
+        {"held to a long press first", true, 16, {"long@13", "longEnd", "end", "endParam"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -149,6 +167,7 @@ TEST_F(TriggerButtonTest, ADragNeverEndsInAClickAndRunsTheDelegatesOnlyWhenDragg
                                             : TriggerButton::Action());
         EXPECT_EQ(button->CanDrag, c.draggable);
         Press({0, 0});
+        RunTimedFrames(c.heldFrames);
         DragTo({0, 0}, {40, 0});  // past the 10 px threshold at the first step
         input.Release();
         EXPECT_EQ(events.Take(), c.expected);
@@ -218,23 +237,47 @@ class TriggerButtonDropTest : public TriggerButtonTest {
 };
 
 TEST_F(TriggerButtonDropTest, ADraggableButtonDroppedOnATargetReportsTheTargetAndItsIndex) {
+    // An element that can be dragged but has no gesture button.
+    SceneObject* plain = MakeUi("Plain", {0, 200}, {200, 80});
+    plain->AddComponent<SpriteImage>();
+    plain->AddComponent<UiTrigger>();
     struct Case {
         const char* what;
+        bool fromPlain;
         bool sourceDraggable;
         Events expected;
     } cases[] = {
         // The exit after the release comes once nothing is dragged any more.
-        {"draggable source", true, {"attach:Target,7", "drop:Target,7"}},
-        {"source not draggable: ignored", false, {}},
+        {"draggable source", false, true, {"attach:Target,7", "drop:Target,7"}},
+        {"source not draggable: ignored", false, false, {}},
+        {"source without a gesture button: ignored", true, false, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         button->SetBeginDragDel(c.sourceDraggable ? TriggerButton::Action([] {}) : TriggerButton::Action());
-        Press({0, 0});
-        DragTo({0, 0}, {300, 0});
+        const engine::Vector2 from = c.fromPlain ? engine::Vector2{0, 200} : engine::Vector2{0, 0};
+        Press(from);
+        DragTo(from, {300, 0});
         input.Release();
         EXPECT_EQ(events.Take(), c.expected);
         Wait(1);
+    }
+}
+
+TEST_F(TriggerButtonDropTest, ADropNeedsNoDragUnderWayButTheAttachReportsDo) {
+    // A drop handed over by a caller, with the dragged object but no drag.
+    button->SetBeginDragDel([] {});
+    PointerEvent event;
+    event.pointerDrag = buttonObject->GetHandle();
+    for (bool dragging : {false, true}) {
+        SCOPED_TRACE(dragging ? "dragging" : "not dragging");
+        event.dragging = dragging;
+        target->OnDrop(event);
+        target->OnPointerEnter(event);
+        target->OnPointerExit(event);
+        const Events expected = dragging ? Events{"drop:Target,7", "attach:Target,7", "attach:none,7"}
+                                         : Events{"drop:Target,7"};
+        EXPECT_EQ(events.Take(), expected);
     }
 }
 
