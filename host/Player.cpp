@@ -138,6 +138,10 @@ int main(int argc, char** argv) {
     app.add_option("--max-redirects", http.maxRedirects, "HTTP: redirects followed")
         ->capture_default_str()
         ->check(CLI::NonNegativeNumber);
+    app.add_option("--max-transfers", http.maxTransfers,
+                   "HTTP: transfers moving at once (the others wait their turn)")
+        ->capture_default_str()
+        ->check(CLI::PositiveNumber);
     app.add_option("--app-info-max-bytes", appInfoMaxBytes, "The largest \"AppInfo.html\" accepted")
         ->capture_default_str();
     engine::AssetSettings assetSettings = engine::AssetSystem::DefaultSettings();

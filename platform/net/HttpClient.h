@@ -1,17 +1,19 @@
 #pragma once
 // Asynchronous HTTP GET over libcurl's multi interface, without threads of its own: the
 // transfers advance when Step() runs, once per frame on the main thread, and, in the player,
-// between frames while it waits on the client's sockets (WaitUntil). Every completion
-// callback runs inside Step() (or inside Abort), never inside a wait. Each world has one
-// client, made on first use and stepped in the world's PreUpdate phase, so a request that
-// ended before or during a frame wakes its routine in that frame.
+// between frames while it waits on the client's sockets (WaitUntil). At most
+// HttpSettings::maxTransfers move at once; the other requests wait in the order made. Every
+// completion callback runs inside Step() (or inside Abort), never inside a wait. Each world
+// has one client, made on first use and stepped in the world's PreUpdate phase, so a request
+// that ended before or during a frame wakes its routine in that frame.
 
 #include <chrono>
 #include <cstdint>
+#include <list>
 #include <memory>
 #include <string>
-#include <vector>
 
+#include "platform/net/HttpSettings.h"
 #include "platform/net/WebRequest.h"
 
 typedef void CURLM;
@@ -20,29 +22,13 @@ namespace engine {
 
 class World;
 
-struct HttpSettings {
-    // Time allowed to connect; 0 keeps libcurl's default.
-    std::chrono::milliseconds connectTimeout{15000};
-    // Time allowed for the whole request; 0 means no limit. The default leaves room for a
-    // body at the size cap on a slow mobile link.
-    std::chrono::milliseconds overallTimeout{300000};
-    // A transfer that moves fewer than stallBytesPerSecond bytes a second for stallTime
-    // (waiting for an answer included) ends as a network error, long before the overall
-    // timeout; either at 0 turns the check off.
-    std::uint32_t stallBytesPerSecond = 1024;
-    std::chrono::seconds stallTime{30};
-    // A body above this many bytes fails the request as a network error.
-    std::uint64_t maxBodyBytes = std::uint64_t{256} << 20;
-    // HTTP redirects followed (only to http and https addresses).
-    int maxRedirects = 8;
-};
-
 class HttpClient {
   public:
     explicit HttpClient(HttpSettings settings = {});
     // The form the per-world service uses: the default settings at the time.
     explicit HttpClient(World& world);
-    // Aborts every request still in flight (their callbacks run).
+    // Aborts every request not yet ended, queued ones included (their callbacks run; a
+    // request they make meanwhile ends aborted at once).
     ~HttpClient();
     HttpClient(const HttpClient&) = delete;
     HttpClient& operator=(const HttpClient&) = delete;
@@ -56,11 +42,13 @@ class HttpClient {
     static HttpSettings DefaultSettings();
 
     const HttpSettings& Settings() const { return settings_; }
-    // Applies to requests started afterwards.
+    // Applies to requests made afterwards; a new maxTransfers holds from the next Step() or
+    // WaitUntil() (transfers over a lowered bound run to their end).
     void SetSettings(const HttpSettings& settings) { settings_ = settings; }
 
-    // Starts a GET; the transfer begins at the next Step() or WaitUntil(). Only http and https
-    // addresses are fetched; anything else ends as a network error, reported at a Step().
+    // Makes a GET; its transfer begins at the next Step() or WaitUntil() with a free slot,
+    // after every request made before it. Only http and https addresses are fetched;
+    // anything else ends as a network error, reported at a Step().
     std::shared_ptr<WebRequest> Get(const std::string& url);
     // The same with a tighter body cap for this request (the smaller of the two holds), for
     // answers that are small by nature and parsed at once.
@@ -73,17 +61,37 @@ class HttpClient {
     // host waits between frames, so that a request costs at most one frame of latency.
     void WaitUntil(std::chrono::steady_clock::time_point deadline);
 
-    std::size_t InFlight() const { return inFlight_.size(); }
+    // Transfers moving now (at most maxTransfers), and requests waiting for one to end.
+    std::size_t InFlight() const { return moving_.size(); }
+    std::size_t Queued() const { return queued_.size(); }
 
   private:
     friend class WebRequest;
-    void Detach(WebRequest& request);  // removes a request from the multi handle
-    // Performs until libcurl would block; the number of transfers still moving.
+    using Stage = WebRequest::Stage;
+    using List = std::list<std::shared_ptr<WebRequest>>;
+
+    List& ListOf(Stage stage);
+    void MoveTo(WebRequest& request, Stage stage);  // constant time, keeps the request's node
+    // Drops a request from the client (and its transfer, if any) in constant time; the
+    // client's reference to it, null when it held none.
+    std::shared_ptr<WebRequest> Detach(WebRequest& request);
+    // Starts queued requests, oldest first, while fewer than the bound are moving.
+    void StartQueued();
+    void Start(WebRequest& request);
+    void ReleaseTransfer(WebRequest& request);
+    // Moves the finished transfers to ended_, freeing their slots; true when any finished.
+    bool Harvest();
+    // Performs until libcurl would block, starting queued requests as slots free up; the
+    // number of transfers still moving.
     int Perform();
 
     HttpSettings settings_;
     CURLM* multi_ = nullptr;
-    std::vector<std::shared_ptr<WebRequest>> inFlight_;
+    bool closing_ = false;
+    // Every request not yet completed is in exactly one of these, the client holding it.
+    List queued_;  // not started, in the order made
+    List moving_;  // transfers on the multi handle
+    List ended_;   // transfers finished (or failed to start), completed at the next Step()
 };
 
 }  // namespace engine

@@ -86,12 +86,12 @@ std::string DecodeHttpText(std::span<const std::uint8_t> bytes, std::string_view
     return out;
 }
 
-WebRequest::WebRequest(std::string url) : url_(std::move(url)) {}
+WebRequest::WebRequest(std::string url, const HttpSettings& settings)
+    : url_(std::move(url)), settings_(settings) {}
 
-WebRequest::~WebRequest() {
-    // The client holds a reference while the request is in flight, so it is detached here.
-    if (easy_) curl_easy_cleanup(static_cast<CURL*>(easy_));
-}
+// The client holds a reference until the request completes, and completing releases the
+// transfer, so nothing of libcurl's is left here.
+WebRequest::~WebRequest() = default;
 
 std::string WebRequest::Text() const { return DecodeHttpText(body_, ResponseHeader("Content-Type")); }
 
@@ -116,16 +116,14 @@ void WebRequest::Fail(std::string error) {
 }
 
 void WebRequest::Finish() {
-    // Detaching drops the client's reference: the caller of Finish holds one of its own.
-    if (client_) client_->Detach(*this);
+    // The client's reference, kept until the callbacks ran: the caller may hold none.
+    const std::shared_ptr<WebRequest> keep = client_ ? client_->Detach(*this) : nullptr;
     Complete();
 }
 
-void WebRequest::Conclude(int curlCode) {
-    CURL* easy = static_cast<CURL*>(easy_);
-    long code = 0;
-    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &code);
-    responseCode_ = code;
+void WebRequest::Conclude() {
+    const long code = responseCode_;
+    const int curlCode = curlCode_;
     if (!failure_.empty()) {
         Fail(std::move(failure_));
         return;
@@ -135,8 +133,8 @@ void WebRequest::Conclude(int curlCode) {
         return;
     }
     if (curlCode != CURLE_OK) {
-        std::string text = curlError_[0] != '\0'
-                               ? std::string(curlError_.data())
+        std::string text = curlError_ && (*curlError_)[0] != '\0'
+                               ? std::string(curlError_->data())
                                : std::string(curl_easy_strerror(static_cast<CURLcode>(curlCode)));
         Fail(text);
         return;

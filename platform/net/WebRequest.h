@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <list>
 #include <memory>
 #include <span>
 #include <string>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "platform/core/AsyncOperation.h"
+#include "platform/net/HttpSettings.h"
 
 namespace engine {
 
@@ -52,16 +54,19 @@ class WebRequest : public AsyncOperation {
     // The last value of a response header (case-insensitive name), "" when absent.
     std::string ResponseHeader(std::string_view name) const;
 
-    // Ends a request still in flight as a network error "Request aborted"; its completion
-    // callbacks run at once. Does nothing once done.
+    // Ends a request not yet done as a network error "Request aborted"; its completion
+    // callbacks run at once. A request still queued never starts. Does nothing once done.
     void Abort();
 
   private:
     friend class HttpClient;
 
-    explicit WebRequest(std::string url);
-    // Sets the outcome from a finished transfer (curlCode is a CURLcode).
-    void Conclude(int curlCode);
+    // Where the request is in its client.
+    enum class Stage { None, Queued, Moving, Ended };
+
+    WebRequest(std::string url, const HttpSettings& settings);
+    // Sets the outcome from the ended transfer (curlCode_, responseCode_, failure_).
+    void Conclude();
     void Fail(std::string error);  // ends as a network error
     void Finish();                 // detaches and completes (runs the callbacks)
     std::string SizeCapText() const;
@@ -79,12 +84,17 @@ class WebRequest : public AsyncOperation {
     std::string statusLine_;
     std::uint64_t announcedLength_ = 0;  // Content-Length of the final response, 0 if none
 
-    // The transfer, while in flight.
-    void* easy_ = nullptr;          // the libcurl easy handle
-    HttpClient* client_ = nullptr;  // the client stepping it
+    // The request in its client, until it completes.
+    HttpSettings settings_;         // those of the time it was made
+    HttpClient* client_ = nullptr;  // the client holding it
+    Stage stage_ = Stage::None;
+    std::list<std::shared_ptr<WebRequest>>::iterator node_;  // in the client's list of stage_
+    // The transfer, from its start; a queued request holds nothing of libcurl's.
+    void* easy_ = nullptr;  // the libcurl easy handle, while moving
     std::uint64_t maxBodyBytes_ = 0;
-    std::string failure_;                // our own reason to stop the transfer (size cap)
-    std::array<char, 256> curlError_{};  // libcurl's detailed error text
+    int curlCode_ = 0;                                  // the CURLcode it ended with
+    std::string failure_;                               // our own reason to stop it (size cap)
+    std::unique_ptr<std::array<char, 256>> curlError_;  // libcurl's detailed error text
 };
 
 // Decodes text bytes by the charset of a Content-Type value (see WebRequest::Text).

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <functional>
+#include <map>
 #include <thread>
 
 #include "fixtures/ContentServer.h"
@@ -359,6 +362,190 @@ TEST_F(HttpClientTest, AbortAndClientTeardownEndRequestsAsNetworkErrors) {
     }
     EXPECT_TRUE(orphan->IsDone());
     EXPECT_TRUE(orphan->IsNetworkError());
+}
+
+// Steps the client for a while (a few frames of real time).
+void StepFor(HttpClient& client, std::chrono::milliseconds time) {
+    const auto end = std::chrono::steady_clock::now() + time;
+    while (std::chrono::steady_clock::now() < end) {
+        client.Step();
+        std::this_thread::sleep_for(1ms);
+    }
+}
+
+// Steps the client until pred holds (or 10 s pass).
+template <class Pred>
+bool StepUntil(HttpClient& client, Pred pred) {
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (!pred() && std::chrono::steady_clock::now() < deadline) {
+        client.Step();
+        std::this_thread::sleep_for(1ms);
+    }
+    return pred();
+}
+
+TEST_F(HttpClientTest, RequestsStartInTheOrderMadeAndAWaitStartsTheNextAsOneEnds) {
+    struct Case {
+        const char* name;
+        std::size_t bound;
+    };
+    const Case cases[] = {{"one at a time", 1}, {"a bound below 1 counts as 1", 0}};
+    std::vector<std::string> paths;
+    for (int i = 0; i < 6; ++i) {
+        paths.push_back("/r" + std::to_string(i));
+        server.Put(paths.back(), "r" + std::to_string(i));
+    }
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.ClearRequests();
+        client.SetSettings(HttpSettings{.maxTransfers = c.bound});
+        std::vector<std::shared_ptr<WebRequest>> requests;
+        int calls = 0;
+        for (const auto& path : paths) {
+            requests.push_back(client.Get(server.Url(path)));
+            requests.back()->OnCompleted([&] { ++calls; });
+        }
+        EXPECT_EQ(client.Queued(), paths.size()) << "nothing starts before a step or a wait";
+        EXPECT_EQ(client.InFlight(), 0u);
+
+        // Between frames, each transfer that ends hands its slot to the next at once.
+        const auto start = std::chrono::steady_clock::now();
+        client.WaitUntil(start + 10s);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
+        EXPECT_EQ(server.RequestPaths(), paths);
+        EXPECT_EQ(calls, 0) << "no completion inside the wait";
+        client.Step();
+        EXPECT_EQ(calls, static_cast<int>(paths.size()));
+        for (std::size_t i = 0; i < paths.size(); ++i) EXPECT_EQ(BodyOf(*requests[i]), "r" + std::to_string(i));
+        EXPECT_EQ(client.InFlight() + client.Queued(), 0u);
+    }
+}
+
+TEST(HttpQueueTest, TheBoundOnTransfersMovingIsASetting) {
+    RawHttpServer server;
+    server.Answer("", RawHttpServer::After::Hold);  // every connection stays open and silent
+    HttpClient client(HttpSettings{.maxTransfers = 3});
+    std::vector<std::shared_ptr<WebRequest>> requests;
+    for (int i = 0; i < 7; ++i) requests.push_back(client.Get(server.Url("/held")));
+
+    ASSERT_TRUE(StepUntil(client, [&] { return server.RequestCount() == 3; }));
+    StepFor(client, 200ms);
+    EXPECT_EQ(server.RequestCount(), 3);
+    EXPECT_EQ(client.InFlight(), 3u);
+    EXPECT_EQ(client.Queued(), 4u);
+
+    client.SetSettings(HttpSettings{.maxTransfers = 5});
+    EXPECT_TRUE(StepUntil(client, [&] { return server.RequestCount() == 5; }));
+    EXPECT_EQ(client.Queued(), 2u);
+
+    // An ended transfer's slot goes to the oldest waiting request.
+    requests[0]->Abort();
+    EXPECT_TRUE(StepUntil(client, [&] { return server.RequestCount() == 6; }));
+    EXPECT_EQ(client.InFlight(), 5u);
+    EXPECT_EQ(client.Queued(), 1u);
+    StepFor(client, 100ms);
+    EXPECT_EQ(server.RequestCount(), 6);
+}
+
+TEST_F(HttpClientTest, AQueuedRequestsTimeoutsRunFromItsStart) {
+    server.Put("/hold", "h");
+    server.Fail("/hold", ContentServer::Fault::Slow(10000ms));
+    server.Put("/late", "late");
+    server.Fail("/late", ContentServer::Fault::Slow(300ms));
+    client.SetSettings(HttpSettings{.overallTimeout = 0ms, .maxTransfers = 1});
+    auto hold = client.Get(server.Url("/hold"));
+    // The settings of the time a request is made are its own.
+    client.SetSettings(HttpSettings{.connectTimeout = 1000ms, .overallTimeout = 1000ms, .maxTransfers = 1});
+    const auto made = std::chrono::steady_clock::now();
+    auto late = client.Get(server.Url("/late"));
+
+    StepFor(client, 1200ms);
+    EXPECT_FALSE(late->IsDone()) << late->Error();
+    EXPECT_EQ(server.RequestPaths(), (std::vector<std::string>{"/hold"}));
+    hold->Abort();
+    StepUntilDone(client, *late);
+    EXPECT_FALSE(late->IsNetworkError()) << late->Error();
+    EXPECT_EQ(BodyOf(*late), "late");
+    EXPECT_GT(std::chrono::steady_clock::now() - made, 1400ms) << "longer than its timeout since it was made";
+}
+
+TEST_F(HttpClientTest, ARequestAbortedWhileQueuedNeverStartsAndTeardownAbortsTheQueue) {
+    server.Put("/hold", "h");
+    server.Fail("/hold", ContentServer::Fault::Slow(10000ms));
+    server.Put("/a", "a");
+    server.Put("/b", "b");
+    client.SetSettings(HttpSettings{.maxTransfers = 1});
+    auto hold = client.Get(server.Url("/hold"));
+    auto a = client.Get(server.Url("/a"));
+    auto b = client.Get(server.Url("/b"));
+    ASSERT_TRUE(StepUntil(client, [&] { return server.RequestCount() == 1; }));
+
+    std::string seen;
+    a->OnCompleted([&] { seen = a->Error(); });
+    a->Abort();
+    EXPECT_EQ(seen, "Request aborted") << "its callbacks run at once";
+    EXPECT_TRUE(a->IsNetworkError());
+    EXPECT_EQ(client.Queued(), 1u);
+    hold->Abort();
+    StepUntilDone(client, *b);
+    EXPECT_EQ(BodyOf(*b), "b");
+    EXPECT_EQ(server.RequestPaths(), (std::vector<std::string>{"/hold", "/b"}));
+
+    // A client that goes aborts its queue too; a request made by a callback meanwhile ends
+    // aborted at once.
+    server.ClearRequests();
+    std::shared_ptr<WebRequest> queued, remade;
+    {
+        HttpClient shortLived(HttpSettings{.maxTransfers = 1});
+        auto moving = shortLived.Get(server.Url("/hold"));
+        queued = shortLived.Get(server.Url("/a"));
+        queued->OnCompleted([&] { remade = shortLived.Get(server.Url("/a")); });
+        ASSERT_TRUE(StepUntil(shortLived, [&] { return server.RequestCount() == 1; }));
+    }
+    EXPECT_EQ(queued->Error(), "Request aborted");
+    ASSERT_TRUE(remade);
+    EXPECT_TRUE(remade->IsDone());
+    EXPECT_EQ(remade->Error(), "Request aborted");
+    std::this_thread::sleep_for(50ms);
+    EXPECT_EQ(server.RequestPaths(), (std::vector<std::string>{"/hold"}));
+}
+
+// Game code's callbacks drop their own request, abort others and make new ones.
+TEST_F(HttpClientTest, CallbacksThatMakeAbortOrDropRequestsAreSafe) {
+    for (int i = 0; i < 7; ++i) server.Put("/p" + std::to_string(i), "p" + std::to_string(i));
+    server.Fail("/p1", ContentServer::Fault::Slow(10000ms));
+    server.Fail("/p2", ContentServer::Fault::Slow(300ms));  // takes p0's slot and keeps it
+    client.SetSettings(HttpSettings{.maxTransfers = 2});
+    std::map<std::string, std::shared_ptr<WebRequest>> held;  // the only outside references
+    std::vector<std::string> ended;
+    const auto watch = [&](const std::string& name, std::function<void()> then = {}) {
+        auto request = client.Get(server.Url("/" + name));
+        WebRequest* raw = request.get();
+        request->OnCompleted([&, name, raw, then] {
+            ended.push_back(name + " " + (raw->IsNetworkError() ? raw->Error() : BodyOf(*raw)));
+            held.erase(name);  // drops its own request inside its callback
+            if (then) then();
+        });
+        held[name] = request;
+    };
+    watch("p0", [&] {
+        held.at("p1")->Abort();  // moving
+        held.at("p3")->Abort();  // queued: never starts
+        held.erase("p4");        // dropped while queued: still runs to its end
+        watch("p5", [&] { watch("p6"); });
+    });
+    for (const char* name : {"p1", "p2", "p3", "p4"}) watch(name);
+
+    ASSERT_TRUE(StepUntil(client, [&] { return ended.size() == 7; })) << ended.size();
+    EXPECT_EQ(std::vector<std::string>(ended.begin(), ended.begin() + 3),
+              (std::vector<std::string>{"p0 p0", "p1 Request aborted", "p3 Request aborted"}));
+    std::vector<std::string> rest(ended.begin() + 3, ended.end());
+    std::sort(rest.begin(), rest.end());
+    EXPECT_EQ(rest, (std::vector<std::string>{"p2 p2", "p4 p4", "p5 p5", "p6 p6"}));
+    EXPECT_TRUE(held.empty());
+    EXPECT_EQ(client.InFlight() + client.Queued(), 0u);
+    auto paths = server.RequestPaths();
+    EXPECT_EQ(std::count(paths.begin(), paths.end(), "/p3"), 0);
 }
 
 // Frame-loop steps until pred holds (real time passes between frames for the server).
