@@ -17,7 +17,7 @@
 //                         (goal <= 1.3).
 // Peak memory (goal: below peak_bound_mb = 3 x 16 + 32): probe_peak_mb of one in-process cold
 // start in a child forked before any content is built, player_peak_mb of the player
-// processes (their largest resident set).
+// processes (the largest of their own high-water marks, VmHWM, read at "Launch").
 //
 // The content server runs in a child process and counts the requests it answers in memory
 // shared with this process.
@@ -30,7 +30,6 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/mman.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -235,8 +234,10 @@ void ColdDevice() {
     TheSetup().launched = false;
 }
 
-long PeakKilobytes() {
-    std::ifstream status("/proc/self/status");
+// The high-water mark of a process's resident set in kB (its own since its last exec), -1
+// when it cannot be read.
+long PeakKilobytes(const std::string& statusFile = "/proc/self/status") {
+    std::ifstream status(statusFile);
     std::string line;
     while (std::getline(status, line))
         if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
@@ -474,13 +475,14 @@ PlayerRun RunPlayerProcess() {
         launched = seen.find(kLaunchLine) != std::string::npos;
     }
     run.seconds = SecondsSince(start);
+    // Read before it ends: the child's ru_maxrss would also count the pages it had before
+    // exec, which are this benchmark's.
+    run.peakKilobytes = PeakKilobytes("/proc/" + std::to_string(pid) + "/status");
     ::kill(pid, SIGKILL);
     ::close(out[0]);
     int status = 0;
-    rusage usage{};
-    ::wait4(pid, &status, 0, &usage);
+    ::waitpid(pid, &status, 0);
     if (!launched) throw std::runtime_error("the player did not launch:\n" + seen);
-    run.peakKilobytes = usage.ru_maxrss;
     return run;
 }
 
