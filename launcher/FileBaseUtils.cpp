@@ -1,8 +1,11 @@
 #include "launcher/FileBaseUtils.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "foundation/TDebug.h"
@@ -14,6 +17,7 @@
 #include "platform/io/AppFacts.h"
 #include "platform/io/AtomicFile.h"
 #include "platform/io/EngineLog.h"
+#include "platform/io/FileDescriptor.h"
 #include "platform/io/SettingsStore.h"
 #include "platform/io/ZipReader.h"
 
@@ -32,24 +36,34 @@ std::string PlatformRoot(std::string_view engineFolder) {
     return std::string(engineFolder) + "/" + std::string(ToString(PlatformUtils::PlatformTy()));
 }
 
-// All bytes of a regular file, nullopt when there is none; a read error throws.
-std::optional<std::vector<std::uint8_t>> ReadIfExists(const std::string& path) {
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) {
-        return std::nullopt;
-    }
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    std::vector<std::uint8_t> bytes;
-    if (in.is_open()) {
-        // One sized read: a module is megabytes, and a byte-wise copy costs tens of milliseconds.
-        const std::streamoff size = in.tellg();
-        in.seekg(0);
-        bytes.resize(size > 0 ? static_cast<std::size_t>(size) : 0);
-        in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        if (in.gcount() != static_cast<std::streamsize>(bytes.size())) in.setstate(std::ios::badbit);
-    }
-    if (!in.is_open() || in.bad()) {
+// All bytes of a regular file, nullopt when there is none; a read error throws, and so does a
+// file larger than maxBytes, before anything is read. One sized read: a module is megabytes.
+std::optional<std::vector<std::uint8_t>> ReadIfExists(const std::string& path, std::uint64_t maxBytes) {
+    engine::FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    struct stat st {};
+    if (file.fd < 0 || ::fstat(file.fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        std::error_code ec;
+        if (!fs::is_regular_file(path, ec)) {
+            return std::nullopt;
+        }
         throw fs::filesystem_error("cannot read file", path, std::make_error_code(std::errc::io_error));
+    }
+    const auto size = static_cast<std::uint64_t>(st.st_size);
+    if (size > maxBytes) {
+        throw fs::filesystem_error(
+            "file is " + std::to_string(size) + " bytes, more than the cap of " + std::to_string(maxBytes),
+            path, std::make_error_code(std::errc::file_too_large));
+    }
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+    for (std::size_t done = 0; done < bytes.size();) {
+        const ssize_t n = ::read(file.fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            throw fs::filesystem_error("cannot read file", path, std::make_error_code(std::errc::io_error));
+        }
+        done += static_cast<std::size_t>(n);
     }
     return bytes;
 }
@@ -102,7 +116,7 @@ std::optional<std::string> FileBaseUtils::StreamingAssetsPathReadString_UTF8(std
     if (IsAndroid()) {
         bytes = JavaHelper::Instance.GetStreamAssets(path);
     } else {
-        bytes = ReadIfExists(path);
+        bytes = ReadIfExists(path, UINT64_MAX);
         if (!bytes) {
             throw fs::filesystem_error("file not found", path,
                                        std::make_error_code(std::errc::no_such_file_or_directory));
@@ -142,21 +156,24 @@ bool FileBaseUtils::SaveBytes(const std::string& filePath, std::span<const std::
     }
 }
 
-void FileBaseUtils::UnGzipDirectoryFile(std::span<const std::uint8_t> zipData, const std::string& fileDir,
-                                        const ZipUnpackLimits& limits) {
+engine::LiveHold FileBaseUtils::UnGzipDirectoryFile(std::span<const std::uint8_t> zipData,
+                                                    const std::string& fileDir,
+                                                    const ZipUnpackLimits& limits) {
     engine::ZipReader::SetDefaultEntryNameEncodingUtf8();
-    ZipUnpacker::Unpack(zipData, fileDir, limits,
-                        [&](const std::string& name) { engine::EngineLog::Info(fileDir + "/" + name); });
+    return ZipUnpacker::Unpack(zipData, fileDir, limits, [&](const std::string& name) {
+        engine::EngineLog::Info(fileDir + "/" + name);
+    });
 }
 
-std::optional<std::vector<std::uint8_t>> FileBaseUtils::SyncReadStreamFile(const std::string& path) {
+std::optional<std::vector<std::uint8_t>> FileBaseUtils::SyncReadStreamFile(const std::string& path,
+                                                                           std::uint64_t maxBytes) {
     if (!IsAndroid()) {
-        return ReadIfExists(path);
+        return ReadIfExists(path, maxBytes);
     }
     if (path.find(kInPackageMarker) != std::string::npos) {
         return JavaHelper::Instance.GetStreamAssets(path);
     }
-    auto bytes = ReadIfExists(path);
+    auto bytes = ReadIfExists(path, maxBytes);
     if (!bytes) {
         engine::EngineLog::Error("文件不存在" + path);
     }
@@ -173,6 +190,36 @@ bool FileBaseUtils::DeleteDirectory(const std::string& path) {
         engine::EngineLog::Error(e.what());
         return false;
     }
+}
+
+bool FileBaseUtils::DeleteDirectoryUnlessHeld(const std::string& path) {
+    std::error_code ec;
+    if (engine::RemoveUnlessHeld(path, ec)) {
+        return true;
+    }
+    if (ec) {
+        engine::EngineLog::Error(fs::filesystem_error("cannot delete", path, ec).what());
+    }
+    return false;
+}
+
+bool FileBaseUtils::ClearDirectoryUnlessHeld(const std::string& path) {
+    bool cleared = true;
+    try {
+        std::error_code ec;
+        for (const auto& entry : fs::directory_iterator(path, ec)) {
+            std::error_code removeError;
+            if (!engine::RemoveUnlessHeld(entry.path(), removeError) && removeError) {
+                engine::EngineLog::Error(
+                    fs::filesystem_error("cannot delete", entry.path(), removeError).what());
+                cleared = false;
+            }
+        }
+    } catch (const std::exception& e) {
+        engine::EngineLog::Error(e.what());
+        return false;
+    }
+    return cleared;
 }
 
 std::string FileBaseUtils::AotMetadataPath() {

@@ -15,6 +15,7 @@
 #include "foundation/Estring.h"
 #include "launcher/ZipUnpacker.h"
 #include "platform/core/Value.h"
+#include "platform/io/LiveHold.h"
 
 class FileBaseUtils {
   public:
@@ -67,18 +68,29 @@ class FileBaseUtils {
     // process-wide setting of the ZIP reader, set here as the start-up chain expects). Each
     // file entry is written to the engine log as fileDir + "/" + name. Throws engine::ZipError
     // or std::filesystem::filesystem_error; whatever fails, no partial folder is left at
-    // fileDir and nothing is written outside it (see ZipUnpacker).
-    static void UnGzipDirectoryFile(std::span<const std::uint8_t> zipData, const std::string& fileDir,
-                                    const ZipUnpackLimits& limits = {});
+    // fileDir and nothing is written outside it (see ZipUnpacker). Gives a hold on fileDir:
+    // while it is kept, ClearDirectoryUnlessHeld of its parent in another process leaves it.
+    static engine::LiveHold UnGzipDirectoryFile(std::span<const std::uint8_t> zipData,
+                                                const std::string& fileDir,
+                                                const ZipUnpackLimits& limits = {});
 
     // The file's bytes, or nullopt when it is missing. On Android an in-package address
     // ("!/assets/") is read through the bridge, and a missing plain file is reported as
-    // "文件不存在" + path on the engine's error log.
-    static std::optional<std::vector<std::uint8_t>> SyncReadStreamFile(const std::string& path);
+    // "文件不存在" + path on the engine's error log. A plain file larger than maxBytes is
+    // refused before any of it is read (std::filesystem::filesystem_error).
+    static std::optional<std::vector<std::uint8_t>> SyncReadStreamFile(const std::string& path,
+                                                                       std::uint64_t maxBytes = UINT64_MAX);
 
     // Deletes the folder with everything in it; true also when it did not exist. An error
     // is written to the engine's error log and gives false (part of the folder may be gone).
     static bool DeleteDirectory(const std::string& path);
+    // The same, but a folder that a live process holds (engine::LiveHold) stays and gives
+    // false: another player on the same persistent folder is loading from it.
+    static bool DeleteDirectoryUnlessHeld(const std::string& path);
+    // Deletes everything in the folder that no live process holds: a running unpack's
+    // staging folder and a version folder that another player is loading from stay, and so
+    // does the folder itself. Errors go to the engine's error log and give false.
+    static bool ClearDirectoryUnlessHeld(const std::string& path);
 
     // {persistent}/{platform}/Game/3sc7f791f82e1cc7/{stored "MetaVersion", 0 when none}/{name}.
     static std::string AotMetadataPath();

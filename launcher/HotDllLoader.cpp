@@ -14,6 +14,7 @@
 #include "launcher/ProfileLoader.h"
 #include "launcher/Window_PreloadBar.h"
 #include "platform/io/AppFacts.h"
+#include "platform/io/LiveHold.h"
 #include "platform/io/SettingsStore.h"
 #include "platform/net/HttpClient.h"
 
@@ -76,7 +77,8 @@ void HotDllLoader::ShowRequestFailure(const std::string& error) {
 }
 
 void HotDllLoader::ShowModuleFailure(const std::string& versionFolder, const std::string& error) {
-    FileBaseUtils::DeleteDirectory(versionFolder);
+    // Another start on the same folder that is loading it keeps it; the retry looks again.
+    FileBaseUtils::DeleteDirectoryUnlessHeld(versionFolder);
     const std::string message = FormatText(kModuleFailed, error);
     ShowRetry(message);
     TDebug::LogError(message);
@@ -108,11 +110,18 @@ engine::Routine HotDllLoader::CorDownload() {
     const std::string versionFolder = FileBaseUtils::PersistentReadPath(
         FileBaseUtils::GameLogicPath, PathRules::VersionText(remoteLogicVer));
 
+    // Held from here until the module's bytes are read, so that another start on the same
+    // folder, emptying the module root for its own download, leaves it.
+    engine::LiveHold held = engine::LiveHold::Existing(versionFolder);
     std::error_code ec;
-    if (localLogicVer < remoteLogicVer || !std::filesystem::is_regular_file(newestHotDllLocalPath, ec)) {
+    if (localLogicVer < remoteLogicVer || !held ||
+        !std::filesystem::is_regular_file(newestHotDllLocalPath, ec)) {
         // Emptied before every download, so the root holds only what the last unpack wrote
-        // (and no staging folder of an unpack that a killed start left behind).
-        FileBaseUtils::DeleteDirectory(FileBaseUtils::PersistentReadPath(FileBaseUtils::GameLogicPath, ""));
+        // (and no staging folder of an unpack that a killed start left behind); what a live
+        // start holds (its staging folder, the version folder it is loading) stays.
+        held.Release();
+        FileBaseUtils::ClearDirectoryUnlessHeld(
+            FileBaseUtils::PersistentReadPath(FileBaseUtils::GameLogicPath, ""));
 
         std::string url;
         try {
@@ -136,7 +145,7 @@ engine::Routine HotDllLoader::CorDownload() {
         }
         std::string unpackError;
         try {
-            FileBaseUtils::UnGzipDirectoryFile(req->Bytes(), versionFolder, UnpackLimits());
+            held = FileBaseUtils::UnGzipDirectoryFile(req->Bytes(), versionFolder, UnpackLimits());
         } catch (const std::exception& e) {
             unpackError = e.what();
         }
@@ -150,15 +159,18 @@ engine::Routine HotDllLoader::CorDownload() {
     }
 
     // Always the server's version: when the package's is above it, the server's module was
-    // fetched above if it was missing (the package's version folder may hold nothing).
+    // fetched above if it was missing (the package's version folder may hold nothing). No
+    // module file is larger than a download: a larger one is refused before it is read.
     std::optional<std::vector<std::uint8_t>> bytes;
     std::string readError;
     try {
-        bytes = FileBaseUtils::SyncReadStreamFile(newestHotDllLocalPath);
+        bytes = FileBaseUtils::SyncReadStreamFile(newestHotDllLocalPath,
+                                                  engine::HttpClient::Current().Settings().maxBodyBytes);
         if (!bytes) readError = "\"" + newestHotDllLocalPath + "\" is missing";
     } catch (const std::exception& e) {
         readError = e.what();
     }
+    held.Release();  // the bytes are in memory: what is checked and loaded is this copy
     if (!readError.empty()) {
         ShowModuleFailure(versionFolder, readError);
         co_return;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/TextCodec.h"
+#include "platform/io/FileDescriptor.h"
 #include "platform/io/ZipReader.h"
 
 namespace fs = std::filesystem;
@@ -128,18 +129,12 @@ void WriteAll(ZipReader& reader, const std::vector<PlannedEntry>& plan, const fs
             onFile(reader.Entries()[p.index].name);
         }
         auto stream = reader.Open(p.index);
-        const int fd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
+        engine::FileDescriptor file(
+            ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644));
+        const int fd = file.fd;
         if (fd < 0) {
             ThrowErrno("cannot create unpacked file", out);
         }
-        struct Closer {
-            int fd;
-            ~Closer() {
-                if (fd >= 0) {
-                    ::close(fd);
-                }
-            }
-        } closer{fd};
         for (;;) {
             const std::size_t n = stream.Read(buffer);
             if (n == 0) {
@@ -161,65 +156,65 @@ void WriteAll(ZipReader& reader, const std::vector<PlannedEntry>& plan, const fs
                 done += static_cast<std::size_t>(w);
             }
         }
-        closer.fd = -1;
-        if (::close(fd) != 0) {
+        if (::close(file.Release()) != 0) {
             ThrowErrno("cannot write unpacked file", out);
         }
     }
 }
 
-// Moves a complete staging folder into place. Everything that could stop a move is checked
-// before the first one.
-void Commit(const fs::path& staging, const fs::path& target) {
-    const auto status = fs::symlink_status(target);
-    if (!fs::exists(status)) {
-        fs::rename(staging, target);
-        return;
-    }
-    if (!fs::is_directory(status)) {
-        throw ZipError("cannot unpack into " + target.string() + ": it is not a folder");
-    }
-    std::vector<std::pair<fs::path, bool>> items;  // relative path, is folder; parents first
-    for (const auto& it : fs::recursive_directory_iterator(staging)) {
-        const fs::path relative = it.path().lexically_relative(staging);
-        const bool isDir = it.is_directory();
-        const auto existing = fs::symlink_status(target / relative);
-        if (fs::exists(existing) && (isDir ? !fs::is_directory(existing) : fs::is_directory(existing))) {
-            throw ZipError("cannot unpack into " + target.string() + ": " + relative.string() +
-                           (isDir ? " is in the way of a folder" : " is a folder in the way of a file"));
+// Moves a complete staging folder into place and gives a hold on the target, kept from the
+// move on, so that a sweep of another process never takes the target between the move and
+// the caller's use of it. Everything that could stop a move is checked before the first one.
+engine::LiveHold Commit(const fs::path& staging, engine::LiveHold stagingHold, const fs::path& target) {
+    for (int attempt = 0;; ++attempt) {
+        const bool retry = attempt < 8;
+        const auto status = fs::symlink_status(target);
+        if (!fs::exists(status)) {
+            std::error_code ec;
+            fs::rename(staging, target, ec);
+            if (!ec) {
+                return stagingHold;  // the held folder is the target now
+            }
+            if (retry && (ec == std::errc::directory_not_empty || ec == std::errc::file_exists)) {
+                continue;  // another process put its folder there meanwhile: move into it
+            }
+            throw fs::filesystem_error("cannot rename", staging, target, ec);
         }
-        items.emplace_back(relative, isDir);
-    }
-    for (const auto& [relative, isDir] : items) {
-        if (isDir) {
-            fs::create_directory(target / relative);
-        } else {
-            fs::rename(staging / relative, target / relative);
+        if (!fs::is_directory(status)) {
+            throw ZipError("cannot unpack into " + target.string() + ": it is not a folder");
         }
+        engine::LiveHold held = engine::LiveHold::Existing(target);
+        if (!held) {
+            if (retry) {
+                continue;  // swept just now: the staging folder is renamed into place
+            }
+            throw fs::filesystem_error("cannot hold", target,
+                                       std::make_error_code(std::errc::device_or_resource_busy));
+        }
+        std::vector<std::pair<fs::path, bool>> items;  // relative path, is folder; parents first
+        for (const auto& it : fs::recursive_directory_iterator(staging)) {
+            const fs::path relative = it.path().lexically_relative(staging);
+            const bool isDir = it.is_directory();
+            const auto existing = fs::symlink_status(target / relative);
+            if (fs::exists(existing) && (isDir ? !fs::is_directory(existing) : fs::is_directory(existing))) {
+                throw ZipError("cannot unpack into " + target.string() + ": " + relative.string() +
+                               (isDir ? " is in the way of a folder" : " is a folder in the way of a file"));
+            }
+            items.emplace_back(relative, isDir);
+        }
+        for (const auto& [relative, isDir] : items) {
+            if (isDir) {
+                fs::create_directory(target / relative);
+            } else {
+                fs::rename(staging / relative, target / relative);
+            }
+        }
+        fs::remove_all(staging);
+        return held;
     }
-    fs::remove_all(staging);
 }
 
 std::string StagingPrefix(const fs::path& target) { return "." + target.filename().string() + ".unpack-"; }
-
-// Staging folders left by a process that died while unpacking.
-void SweepStaleStaging(const fs::path& parent, const fs::path& target) {
-    const std::string prefix = StagingPrefix(target);
-    std::error_code ec;
-    for (const auto& it : fs::directory_iterator(parent, ec)) {
-        if (it.path().filename().string().starts_with(prefix)) {
-            fs::remove_all(it.path(), ec);
-        }
-    }
-}
-
-fs::path MakeStaging(const fs::path& parent, const fs::path& target) {
-    std::string pattern = (parent / (StagingPrefix(target) + "XXXXXX")).string();
-    if (::mkdtemp(pattern.data()) == nullptr) {
-        ThrowErrno("cannot create staging folder", pattern);
-    }
-    return pattern;
-}
 
 }  // namespace
 
@@ -251,8 +246,8 @@ std::string ZipUnpacker::RejectReason(std::string_view name, bool utf8) {
     return {};
 }
 
-void ZipUnpacker::Unpack(std::span<const std::uint8_t> archive, const fs::path& targetDir,
-                         const ZipUnpackLimits& limits, const EntryListener& onFile) {
+engine::LiveHold ZipUnpacker::Unpack(std::span<const std::uint8_t> archive, const fs::path& targetDir,
+                                     const ZipUnpackLimits& limits, const EntryListener& onFile) {
     ZipReader reader(archive);
     const std::vector<PlannedEntry> plan = Plan(reader, limits);
 
@@ -265,11 +260,13 @@ void ZipUnpacker::Unpack(std::span<const std::uint8_t> archive, const fs::path& 
         parent = ".";
     }
     fs::create_directories(parent);
-    SweepStaleStaging(parent, target);
-    const fs::path staging = MakeStaging(parent, target);
+    // Staging folders of processes that died while unpacking; a live unpack holds its own.
+    engine::SweepUnheld(parent, StagingPrefix(target));
+    fs::path staging;
+    engine::LiveHold stagingHold = engine::LiveHold::NewFolder(parent, StagingPrefix(target), staging);
     try {
         WriteAll(reader, plan, staging, limits, onFile);
-        Commit(staging, target);
+        return Commit(staging, std::move(stagingHold), target);
     } catch (...) {
         std::error_code ec;
         fs::remove_all(staging, ec);

@@ -9,6 +9,9 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/io/FileDescriptor.h"
+#include "platform/io/LiveHold.h"
+
 namespace engine {
 
 namespace fs = std::filesystem;
@@ -19,52 +22,20 @@ namespace {
     throw fs::filesystem_error(what, path, std::error_code(error, std::generic_category()));
 }
 
-// Closes the descriptor it holds when it goes (which also drops a lock taken on it).
-struct FileDescriptor {
-    int fd = -1;
-    FileDescriptor() = default;
-    explicit FileDescriptor(int d) : fd(d) {}
-    FileDescriptor(FileDescriptor&& other) noexcept : fd(other.Release()) {}
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(FileDescriptor&&) = delete;
-    ~FileDescriptor() {
-        if (fd >= 0) ::close(fd);
-    }
-    int Release() noexcept { return std::exchange(fd, -1); }
-};
-
-// Removes temporary files of a writer that died: a live writer holds a lock on its own.
-void SweepStale(const fs::path& folder, const std::string& prefix) {
-    std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(folder, ec)) {
-        const std::string name = entry.path().filename().string();
-        if (!name.starts_with(prefix)) continue;
-        if (entry.is_symlink(ec)) {
-            ::unlink(entry.path().c_str());  // not ours to follow; the link itself goes
-            continue;
-        }
-        FileDescriptor f(::open(entry.path().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-        struct stat st {};
-        if (f.fd < 0 || ::fstat(f.fd, &st) != 0 || !S_ISREG(st.st_mode)) continue;
-        if (::flock(f.fd, LOCK_EX | LOCK_NB) == 0) ::unlink(entry.path().c_str());
-    }
-}
-
 // A new temporary file beside target, locked, and still linked (a sweeper that took it for
 // stale before the lock was in place has unlinked it: then another one is made).
-std::pair<FileDescriptor, fs::path> CreateTemp(const fs::path& folder, const std::string& prefix) {
+std::pair<LiveHold, fs::path> CreateTemp(const fs::path& folder, const std::string& prefix) {
     for (int attempt = 0;; ++attempt) {
         std::string pattern = (folder / (prefix + "XXXXXX")).string();
-        FileDescriptor f(::mkostemp(pattern.data(), O_CLOEXEC));  // O_CREAT | O_EXCL
-        if (f.fd < 0) Fail("cannot create temporary file", pattern, errno);
-        struct stat st {};
-        if (::flock(f.fd, LOCK_EX) != 0 || ::fstat(f.fd, &st) != 0) {
-            const int error = errno;
+        const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);  // O_CREAT | O_EXCL
+        if (fd < 0) Fail("cannot create temporary file", pattern, errno);
+        try {
+            if (LiveHold hold = LiveHold::Adopt(fd, pattern, true))
+                return {std::move(hold), fs::path(pattern)};
+        } catch (...) {
             ::unlink(pattern.c_str());
-            Fail("cannot lock temporary file", pattern, error);
+            throw;
         }
-        if (st.st_nlink > 0) return {std::move(f), fs::path(pattern)};
         if (attempt == 8) Fail("cannot keep a temporary file", pattern, ENOENT);
     }
 }
@@ -79,19 +50,19 @@ void AtomicFile::Replace(const fs::path& target, std::span<const std::uint8_t> b
     fs::path folder = target.parent_path();
     if (folder.empty()) folder = ".";
     const std::string prefix = TempPrefix(target);
-    SweepStale(folder, prefix);
+    SweepUnheld(folder, prefix);  // what killed writers left; a live writer holds its own
     auto [file, temp] = CreateTemp(folder, prefix);
     try {
-        if (::fchmod(file.fd, mode) != 0) Fail("cannot set the mode of", temp, errno);
+        if (::fchmod(file.Fd(), mode) != 0) Fail("cannot set the mode of", temp, errno);
         for (std::size_t done = 0; done < bytes.size();) {
-            const ssize_t n = ::write(file.fd, bytes.data() + done, bytes.size() - done);
+            const ssize_t n = ::write(file.Fd(), bytes.data() + done, bytes.size() - done);
             if (n < 0) {
                 if (errno == EINTR) continue;
                 Fail("cannot write", temp, errno);
             }
             done += static_cast<std::size_t>(n);
         }
-        if (::fsync(file.fd) != 0) Fail("cannot flush", temp, errno);
+        if (::fsync(file.Fd()) != 0) Fail("cannot flush", temp, errno);
         if (::rename(temp.c_str(), target.c_str()) != 0) Fail("cannot rename over the target", temp, errno);
     } catch (...) {
         ::unlink(temp.c_str());

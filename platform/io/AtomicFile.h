@@ -3,7 +3,8 @@
 // exclusively, so never through a link someone left there), are flushed, renamed over the
 // target, and the folder is synced so that the rename itself survives a crash. Temporary
 // files that a killed writer left beside the same target are swept first; a live writer's
-// (another process saving the same target) is locked and stays, and the last rename wins.
+// (another process saving the same target) is held (LiveHold) and stays, and the last rename
+// wins.
 
 #include <sys/types.h>
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "fixtures/HoldingProcess.h"
 #include "fixtures/ScopedLogCapture.h"
 #include "fixtures/ScopedTempDir.h"
 #include "fixtures/ZipBuilder.h"
@@ -192,6 +193,40 @@ TEST_F(FileBaseUtilsTest, SaveBytesFailureIsReportedAndKeepsTheOldContent) {
     EXPECT_THROW(FileBaseUtils::SaveBytes((root_.Path() / "files/plainfile/x.bin").string(), Bytes("new")),
                  fs::filesystem_error)
         << "a folder that cannot be created is raised";
+}
+
+TEST_F(FileBaseUtilsTest, SyncReadStreamFileRefusesAFileAboveTheCapBeforeReadingIt) {
+    const std::string plain = root_.Write("files/Android/Game/l", "module");
+    EXPECT_EQ(Text(*FileBaseUtils::SyncReadStreamFile(plain, 6)), "module") << "at the cap";
+    try {
+        FileBaseUtils::SyncReadStreamFile(plain, 5);
+        ADD_FAILURE() << "no error";
+    } catch (const fs::filesystem_error& e) {
+        EXPECT_NE(std::string(e.what()).find("file is 6 bytes, more than the cap of 5"), std::string::npos)
+            << e.what();
+        EXPECT_EQ(e.code(), std::errc::file_too_large);
+    }
+    EXPECT_FALSE(FileBaseUtils::SyncReadStreamFile(root_ / "nope", 5).has_value());
+    EXPECT_FALSE(FileBaseUtils::SyncReadStreamFile(root_ / "files", 5).has_value()) << "a folder is no file";
+}
+
+TEST_F(FileBaseUtilsTest, DeletingUnlessHeldLeavesWhatAnotherProcessHolds) {
+    const std::string moduleRoot = FileBaseUtils::PersistentReadPath(FileBaseUtils::GameLogicPath, "");
+    root_.Write("files/Android/Game/4ca7f791f85e1cc7/2/l", "held");
+    root_.Write("files/Android/Game/4ca7f791f85e1cc7/1/l", "old");
+    root_.Write("files/Android/Game/4ca7f791f85e1cc7/.3.unpack-x/l", "stale");
+    HoldingProcess other(moduleRoot + "/2");
+    ASSERT_TRUE(other.Holds());
+    EXPECT_TRUE(FileBaseUtils::ClearDirectoryUnlessHeld(moduleRoot)) << "a held entry is no error";
+    EXPECT_EQ(root_.Read("files/Android/Game/4ca7f791f85e1cc7/2/l"), "held");
+    EXPECT_FALSE(fs::exists(moduleRoot + "/1"));
+    EXPECT_FALSE(fs::exists(moduleRoot + "/.3.unpack-x"));
+    EXPECT_FALSE(FileBaseUtils::DeleteDirectoryUnlessHeld(moduleRoot + "/2"));
+    other.Kill();
+    EXPECT_TRUE(FileBaseUtils::DeleteDirectoryUnlessHeld(moduleRoot + "/2"));
+    EXPECT_TRUE(fs::is_empty(moduleRoot)) << "the root itself stays";
+    EXPECT_TRUE(FileBaseUtils::ClearDirectoryUnlessHeld(root_ / "never-there"));
+    EXPECT_EQ(log_.Count(engine::LogKind::Error), 0u);
 }
 
 TEST_F(FileBaseUtilsTest, DeleteDirectory) {

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "fixtures/HoldingProcess.h"
 #include "fixtures/StartupEnvironment.h"
 #include "foundation/EnKeyAlphabet.h"
 #include "foundation/SceneEnKeyHelper.h"
@@ -56,6 +57,22 @@ class HotDllLoaderTest : public StartupEnvironment {
         ServeAppInfo(info);
     }
     fs::path ModuleFile() const { return Persistent(std::string(kModuleRoot) + "/2/l"); }
+    // A path below the module root, relative to the device's root (for root.Write and Read).
+    static std::string InModuleRoot(const std::string& relative) {
+        return (fs::path("files/Android") / kModuleRoot / relative).string();
+    }
+    Names ModuleRootEntries() const {
+        Names out;
+        for (const auto& e : fs::directory_iterator(Persistent(kModuleRoot)))
+            out.push_back(e.path().filename().string());
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+    void SetDownloadCap(std::uint64_t bytes) {
+        engine::HttpSettings settings = engine::HttpClient::ForWorld(Active()).Settings();
+        settings.maxBodyBytes = bytes;
+        engine::HttpClient::ForWorld(Active()).SetSettings(settings);
+    }
 
     std::vector<std::uint8_t> library;
 };
@@ -220,6 +237,106 @@ TEST_F(HotDllLoaderTest, AModuleDamagedOnDiskAfterAGoodStartIsFetchedAgain) {
     EXPECT_EQ(LaunchLines(), 1u) << State().message;
     EXPECT_EQ(Requests(), (Names{"/Android/1.0.3/Self/AppInfo.html?S", "/Android/1.0.3/Self/Dll/l.bytes?S"}));
     EXPECT_EQ(root.Read(ModuleFile().lexically_relative(root.Path()).string()), ScrambledModule(library));
+}
+
+// Another start on the same folder is unpacking (its staging folder) and loading (the version
+// folder it has just unpacked): emptying the root for this start's download leaves both, and
+// removes what no live start holds: an old version, a killed unpack's staging folder.
+TEST_F(HotDllLoaderTest, EmptyingTheModuleRootLeavesWhatALiveStartHolds) {
+    ServeGood();  // the package's logic version is below the server's: a download
+    root.Write(InModuleRoot("2/l"), "the other start's module, being loaded");
+    root.Write(InModuleRoot("2/other.bin"), "its data");
+    root.Write(InModuleRoot(".2.unpack-live00/l"), "the other start's unpack");
+    root.Write(InModuleRoot(".2.unpack-dead00/l"), "a killed start's unpack");
+    root.Write(InModuleRoot("1/l"), "an old version");
+    root.Write(InModuleRoot("stray.txt"), "x");
+    const fs::path moduleRoot = Persistent(kModuleRoot);
+    HoldingProcess loading(moduleRoot / "2");
+    HoldingProcess unpacking(moduleRoot / ".2.unpack-live00");
+    HoldingProcess killed(moduleRoot / ".2.unpack-dead00");
+    ASSERT_TRUE(loading.Holds() && unpacking.Holds() && killed.Holds());
+    killed.Kill();
+
+    StartChain(HotLoadMode::HybridLoadFromRemote);
+    ASSERT_TRUE(RunUntilBoxOrLaunch());
+    EXPECT_EQ(LaunchLines(), 1u) << State().message;
+    EXPECT_EQ(ModuleRootEntries(), (Names{".2.unpack-live00", "2"}));
+    EXPECT_EQ(root.Read(InModuleRoot(".2.unpack-live00/l")), "the other start's unpack");
+    // The held version folder stayed, and the new unpack was moved into it.
+    EXPECT_EQ(root.Read(InModuleRoot("2/other.bin")), "its data");
+    EXPECT_EQ(root.Read(InModuleRoot("2/l")), ScrambledModule(library));
+
+    // The other start is gone: the next download takes what it left.
+    loading.Kill();
+    unpacking.Kill();
+    Restart();
+    StartChain(HotLoadMode::HybridLoadFromRemote);
+    ASSERT_TRUE(RunUntilBoxOrLaunch());
+    EXPECT_EQ(LaunchLines(), 1u) << State().message;
+    EXPECT_EQ(ModuleRootEntries(), (Names{"2"}));
+    EXPECT_FALSE(fs::exists(Persistent(std::string(kModuleRoot) + "/2/other.bin")));
+}
+
+// A module that fails its check while another start is loading from its folder: the folder
+// stays for that start; once it is gone, the next failure deletes it and the retry fetches it.
+TEST_F(HotDllLoaderTest, AFailedModuleFolderStaysWhileAnotherStartHoldsIt) {
+    WriteAppSetting("1.0.3", "2");  // no download while the module file is there
+    ServeGood();
+    root.Write(InModuleRoot("2/l"), "damaged module");
+    HoldingProcess other(Persistent(kModuleRoot) / "2");
+    ASSERT_TRUE(other.Holds());
+    StartChain(HotLoadMode::HybridLoadFromRemote);
+    ASSERT_TRUE(RunUntilBoxOrLaunch());
+    EXPECT_EQ(State().message, std::string(kModuleFailed) + "the bytes do not match \"ModuleHash\"");
+    EXPECT_TRUE(fs::exists(ModuleFile()));
+
+    other.Kill();
+    PressOk();
+    ASSERT_TRUE(RunUntilBoxOrLaunch());
+    EXPECT_EQ(State().message, std::string(kModuleFailed) + "the bytes do not match \"ModuleHash\"");
+    EXPECT_FALSE(fs::exists(ModuleFile().parent_path()));
+    PressOk();
+    ASSERT_TRUE(RunUntilBoxOrLaunch());
+    EXPECT_EQ(LaunchLines(), 1u) << State().message;
+}
+
+// A module file can never be larger than a download: a larger one is refused by its size,
+// before it is read (a sparse file: nothing of it is on disk), and the retry fetches it.
+TEST_F(HotDllLoaderTest, AModuleFileLargerThanADownloadIsRefusedBeforeItIsRead) {
+    WriteAppSetting("1.0.3", "2");  // no download while the module file is there
+    ServeGood();
+    constexpr std::uint64_t kCap = 8 << 20;
+    SetDownloadCap(kCap);
+    root.Write(InModuleRoot("2/l"), "");
+    fs::resize_file(ModuleFile(), 64 << 20);
+    StartChain(HotLoadMode::HybridLoadFromRemote);
+    ASSERT_TRUE(RunUntilBoxOrLaunch());
+    const std::string message = State().message;
+    EXPECT_EQ(message.rfind(kModuleFailed, 0), 0u) << message;
+    EXPECT_NE(message.find("file is 67108864 bytes, more than the cap of " + std::to_string(kCap)),
+              std::string::npos)
+        << message;
+    EXPECT_EQ(LoadedFromBytes(), 0u);
+    EXPECT_FALSE(fs::exists(ModuleFile().parent_path())) << "its version folder is deleted";
+
+    PressOk();
+    ASSERT_TRUE(RunUntilBoxOrLaunch());
+    EXPECT_EQ(LaunchLines(), 1u) << State().message;
+}
+
+// What is loaded is the copy in memory that was checked, not the file on disk again: a file
+// replaced between the check and the load changes nothing.
+TEST_F(HotDllLoaderTest, TheBytesLoadedAreTheBytesChecked) {
+    ServeGood();
+    engine::SceneObject* obj = world.CreateObject("Loaders");
+    auto* profile = obj->AddComponent<ProfileLoader>();
+    auto* dll = obj->AddComponent<HotDllLoader>();
+    const std::string other = ScrambledModule(FileBytes(SHELL_TEST_MODULE_A_COPY));
+    profile->Load([&] { dll->Load([&] { root.Write(InModuleRoot("2/l"), other); }); });
+    ASSERT_TRUE(RunUntilBoxOrLaunch());
+    EXPECT_EQ(LaunchLines(), 1u) << State().message;
+    EXPECT_FALSE(log.Contains("test module a-copy: Launch Game.GameLauncher"));
+    EXPECT_EQ(root.Read(InModuleRoot("2/l")), other) << "the file was replaced after the check";
 }
 
 TEST_F(HotDllLoaderTest, NoConnectionOffersARetry) {

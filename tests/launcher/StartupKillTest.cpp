@@ -71,14 +71,7 @@ class StartupKillTest : public StartupEnvironment {
         for (const auto& line : log.Lines()) n += line.text == kLaunchLine;
         return n;
     }
-    std::vector<std::string> ModuleRootEntries() const {
-        std::vector<std::string> out;
-        std::error_code ec;
-        for (const auto& e : fs::directory_iterator(Persistent(kModuleRoot), ec))
-            out.push_back(e.path().filename().string());
-        std::sort(out.begin(), out.end());
-        return out;
-    }
+    std::vector<std::string> ModuleRootEntries() const { return ScopedTempDir::EntryNames(Persistent(kModuleRoot)); }
     // The next start in this process: it recovers and launches the module.
     void ExpectTheNextStartLaunches() {
         Restart(false);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "fixtures/HoldingProcess.h"
 #include "fixtures/ScopedTempDir.h"
 #include "fixtures/ZipBuilder.h"
 #include "launcher/ZipUnpacker.h"
@@ -209,11 +210,37 @@ TEST_F(ZipUnpackerTest, ConflictsWithTheExistingFolderMoveNothing) {
 
 TEST_F(ZipUnpackerTest, StagingLeftByACrashIsSweptAndTrailingSlashTargetWorks) {
     root_.Write("modules/.2.unpack-abc123/l", "half written");
+    root_.Write("modules/.2.unpack-dead00/l", "a killed unpack's");
+    root_.Write("modules/.2.unpack-live00/l", "another process unpacking now");
     root_.Write("modules/.20.unpack-keep/l", "another target's staging");
+    HoldingProcess live(root_.Path() / "modules/.2.unpack-live00");
+    HoldingProcess killed(root_.Path() / "modules/.2.unpack-dead00");
+    ASSERT_TRUE(live.Holds() && killed.Holds());
+    killed.Kill();
     ZipUnpacker::Unpack(ZipBuilder().File("l", "module").Build(), Target().string() + "/");
     EXPECT_EQ(root_.Read("modules/2/l"), "module");
     EXPECT_FALSE(fs::exists(root_.Path() / "modules/.2.unpack-abc123"));
+    EXPECT_FALSE(fs::exists(root_.Path() / "modules/.2.unpack-dead00"));
+    EXPECT_EQ(root_.Read("modules/.2.unpack-live00/l"), "another process unpacking now");
     EXPECT_TRUE(fs::exists(root_.Path() / "modules/.20.unpack-keep/l"));
+}
+
+// The caller holds what it unpacked, from before the move into place: a sweep of another
+// process leaves it, whether the staging folder became the target or was moved into it.
+TEST_F(ZipUnpackerTest, TheTargetIsHeldUntilTheCallerLetsGo) {
+    for (const bool existed : {false, true}) {
+        SCOPED_TRACE(existed);
+        fs::remove_all(Target());
+        if (existed) root_.Write("modules/2/keep.txt", "keep");
+        engine::LiveHold held = ZipUnpacker::Unpack(ZipBuilder().File("l", "module").Build(), Target());
+        ASSERT_TRUE(held);
+        std::error_code ec;
+        EXPECT_FALSE(engine::RemoveUnlessHeld(Target(), ec));
+        EXPECT_EQ(root_.Read("modules/2/l"), "module");
+        EXPECT_EQ(Snapshot(root_.Path() / "modules").size(), existed ? 3u : 2u) << "no staging folder left";
+        held.Release();
+        EXPECT_TRUE(engine::RemoveUnlessHeld(Target(), ec));
+    }
 }
 
 TEST(ZipUnpackerRejectTest, ReasonTable) {
