@@ -39,7 +39,8 @@ void CircleImage::PopulateMesh(engine::MeshBuilder& builder) {
     const int n = engine::SaturatingCast<int>(share * static_cast<float>(segments));
     const float px = GetUiRect().Pivot().x;
     const float outerRadius = w * px;
-    const float innerRadius = w * px - thickness;
+    // A ring width that is not finite counts as none, so no inner point is NaN.
+    const float innerRadius = w * px - (std::isfinite(thickness) ? thickness : 0.0f);
 
     engine::Vector4 uv;  // uMin, vMin, uMax, vMax
     if (const auto shown = LiveOverrideSprite()) uv = shown->OuterUV();

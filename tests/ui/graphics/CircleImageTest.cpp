@@ -118,6 +118,9 @@ TEST_F(CircleImageTest, RadiiComeFromTheWidthAndHorizontalPivotOnly) {
          70,
          50,
          -20},
+        // A width that is not finite would put NaN into every inner point.
+        {"NaN thickness: counts as 0", {100, 100}, {0.5f, 0.5f}, NAN, 50, 50},
+        {"infinite thickness: counts as 0", {100, 100}, {0.5f, 0.5f}, -INFINITY, 50, 50},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
