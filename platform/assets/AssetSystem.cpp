@@ -378,7 +378,7 @@ std::optional<std::string> AssetSystem::CachedBundlePath(const BundleInfo& bundl
 }
 
 AssetSystem::Handle AssetSystem::DownloadDependencies(const ResourceLocation& location, bool autoRelease) {
-    auto op = Track(std::make_shared<AssetOperation>("DownloadDependencies " + location.Key()), autoRelease);
+    auto op = Track(std::make_shared<AssetOperation>("DownloadDependencies " + std::string(location.Key())), autoRelease);
     if (!initialized_) {
         Defer(op, "the asset system is not initialised");
         return op;

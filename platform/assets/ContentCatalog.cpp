@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <unordered_set>
 
 #include "platform/core/TextCodec.h"
 
@@ -60,7 +59,8 @@ bool IsSafeContentName(std::string_view name) {
 
 std::vector<std::string_view> ResourceLocation::Labels() const {
     std::vector<std::string_view> labels;
-    ForEachListed(Record().labels, [&](std::string_view label) { labels.push_back(label); });
+    ForEachListed(records_->Text(Record().labels, Record().labelsLength),
+                  [&](std::string_view label) { labels.push_back(label); });
     return labels;
 }
 
@@ -85,6 +85,43 @@ std::uint32_t ContentCatalog::DependencyPosition(std::string_view key, std::stri
     return static_cast<std::uint32_t>(at);
 }
 
+template <class Append>
+void ContentCatalog::AddLocationRecord(std::string_view key, std::string_view labels, Append&& append) {
+    CatalogRecords& records = Writable();
+    if (records.locations.size() >= kMaxRecords || key.size() + labels.size() >= kMaxRecords - records.text.size())
+        throw CatalogError("location " + std::string(key) + ": the catalog is too large");
+    const std::size_t first = records.positions.size();
+    try {
+        append(records.positions);
+        if (records.positions.size() >= kMaxRecords)
+            throw CatalogError("location " + std::string(key) + ": the catalog is too large");
+    } catch (...) {
+        records.positions.resize(first);
+        throw;
+    }
+    const auto at = static_cast<std::uint32_t>(records.text.size());
+    const auto keyLength = static_cast<std::uint32_t>(key.size());
+    const auto labelsLength = static_cast<std::uint32_t>(labels.size());
+    records.text.append(key).append(labels);
+    const auto index = static_cast<std::uint32_t>(records.locations.size());
+    records.locations.push_back({at, keyLength, at + keyLength, labelsLength, static_cast<std::uint32_t>(first),
+                                 static_cast<std::uint32_t>(records.positions.size() - first)});
+
+    // A label listed twice on one location still finds it once: the set of its labels so far
+    // is a hash index over its entries (a few bytes a label, as a catalog may list many).
+    const std::size_t firstLabel = labels_.size();
+    const auto labelAt = [&](std::size_t i) { return LabelOf(labels_[firstLabel + i]); };
+    NameIndex seen;
+    ForEachListed(records.Text(at + keyLength, labelsLength), [&](std::string_view label) {
+        const std::size_t count = labels_.size() - firstLabel;
+        if (seen.Find(label, count, labelAt) != NameIndex::npos) return;
+        labels_.push_back({index, static_cast<std::uint32_t>(label.data() - records.text.data()),
+                           static_cast<std::uint32_t>(label.size())});
+        seen.Appended(count + 1, labelAt);
+        labelsSorted_ = false;
+    });
+}
+
 void ContentCatalog::AddBundle(BundleInfo bundle) {
     if (!IsSafeContentName(bundle.name)) throw CatalogError("unsafe bundle name \"" + bundle.name + "\"");
     if (!IsLowerHex64(bundle.sha256))
@@ -106,31 +143,13 @@ void ContentCatalog::AddLocation(std::string key, std::vector<std::string> label
         if (!joined.empty()) joined += ',';
         joined += label;
     }
-    std::vector<std::uint32_t> dependencies;
-    dependencies.reserve(bundleNames.size());
-    for (const auto& name : bundleNames) dependencies.push_back(DependencyPosition(key, name));
-    AddLocationRecord(std::move(key), std::move(joined), std::move(dependencies));
-}
-
-void ContentCatalog::AddLocationRecord(std::string key, std::string labels, std::vector<std::uint32_t> dependencies) {
-    if (records_->locations.size() >= kMaxRecords || labels.size() >= kMaxRecords)
-        throw CatalogError("location " + key + ": too many locations or labels");
-    auto& locations = Writable().locations;
-    const auto index = static_cast<std::uint32_t>(locations.size());
-    locations.push_back({std::move(key), std::move(labels), std::move(dependencies)});
-    // A label listed twice on one location still finds it once.
-    const std::string_view all = locations.back().labels;
-    std::unordered_set<std::string_view> seen;
-    ForEachListed(all, [&](std::string_view label) {
-        if (!seen.insert(label).second) return;
-        labels_.push_back({index, static_cast<std::uint32_t>(label.data() - all.data()),
-                           static_cast<std::uint32_t>(label.size())});
-        labelsSorted_ = false;
+    AddLocationRecord(key, joined, [&](std::vector<std::uint32_t>& positions) {
+        for (const auto& name : bundleNames) positions.push_back(DependencyPosition(key, name));
     });
 }
 
 std::string_view ContentCatalog::LabelOf(const LabelEntry& entry) const {
-    return std::string_view(records_->locations[entry.location].labels).substr(entry.offset, entry.length);
+    return records_->Text(entry.at, entry.length);
 }
 
 void ContentCatalog::SortLabels() const {
@@ -163,10 +182,13 @@ void ContentCatalog::ParseRecord(std::string_view line) {
         const std::string_view key = fields[1];
         CheckKey(key);
         ForEachListed(fields[2], [&](std::string_view label) { CheckLabel(key, label); });
-        std::vector<std::uint32_t> dependencies;
-        if (!fields[3].empty()) dependencies.reserve(std::count(fields[3].begin(), fields[3].end(), ',') + 1);
-        ForEachListed(fields[3], [&](std::string_view name) { dependencies.push_back(DependencyPosition(key, name)); });
-        AddLocationRecord(std::string(key), std::string(fields[2]), std::move(dependencies));
+        AddLocationRecord(key, fields[2], [&](std::vector<std::uint32_t>& positions) {
+            if (fields[3].empty()) return;
+            // Room for the whole list at once, still growing geometrically over many lists.
+            const std::size_t needed = positions.size() + std::count(fields[3].begin(), fields[3].end(), ',') + 1;
+            if (needed > positions.capacity()) positions.reserve(std::max(needed, positions.capacity() * 2));
+            ForEachListed(fields[3], [&](std::string_view name) { positions.push_back(DependencyPosition(key, name)); });
+        });
     } else {
         throw CatalogError("unknown record \"" + std::string(fields[0]) + "\" or wrong field count");
     }
@@ -203,10 +225,14 @@ std::string ContentCatalog::ToText() const {
     for (const auto& b : records_->bundles)
         out += "bundle\t" + b.name + '\t' + std::to_string(b.size) + '\t' + b.sha256 + '\n';
     for (const auto& l : records_->locations) {
-        out += "location\t" + l.key + '\t' + l.labels + '\t';
-        for (std::size_t i = 0; i < l.dependencies.size(); ++i) {
+        out += "location\t";
+        out += records_->Text(l.key, l.keyLength);
+        out += '\t';
+        out += records_->Text(l.labels, l.labelsLength);
+        out += '\t';
+        for (std::uint32_t i = 0; i < l.dependencyCount; ++i) {
             if (i) out += ',';
-            out += records_->bundles[l.dependencies[i]].name;
+            out += records_->bundles[records_->positions[l.dependencies + i]].name;
         }
         out += '\n';
     }

@@ -31,17 +31,24 @@ struct BundleInfo {
 };
 
 // The records of one catalog, shared by the catalog and every location taken from it. A
-// catalog comes from the server before anything vouches for it, so a location keeps its
-// labels as the one text the catalog gave and its dependencies as positions in the bundle
-// table: the records cost a small multiple of the catalog's text, however it repeats itself.
+// catalog comes from the server before anything vouches for it, so its locations are held
+// flat: keys and labels back to back in one text, dependencies back to back as positions in
+// the bundle table. The records cost a small multiple of the catalog's text, however it
+// repeats itself.
 struct CatalogRecords {
     struct Location {
-        std::string key;
-        std::string labels;                     // joined by ','
-        std::vector<std::uint32_t> dependencies;  // positions in bundles, in catalog order
+        std::uint32_t key, keyLength;                      // in text
+        std::uint32_t labels, labelsLength;                // in text, joined by ','
+        std::uint32_t dependencies, dependencyCount;       // in positions
     };
     std::vector<BundleInfo> bundles;
     std::vector<Location> locations;
+    std::string text;
+    std::vector<std::uint32_t> positions;
+
+    std::string_view Text(std::uint32_t at, std::uint32_t length) const {
+        return std::string_view(text).substr(at, length);
+    }
 };
 
 // The bundles a location depends on, in the order the catalog lists them (a name listed twice
@@ -73,31 +80,34 @@ class BundleList {
         const std::uint32_t* at_ = nullptr;
     };
 
-    std::size_t size() const { return positions_->size(); }
-    bool empty() const { return positions_->empty(); }
-    const BundleInfo& operator[](std::size_t i) const { return (*bundles_)[(*positions_)[i]]; }
+    std::size_t size() const { return count_; }
+    bool empty() const { return count_ == 0; }
+    const BundleInfo& operator[](std::size_t i) const { return (*bundles_)[positions_[i]]; }
     // The position in the catalog's bundle table of the i-th dependency: the same position
     // is the same bundle.
-    std::uint32_t PositionAt(std::size_t i) const { return (*positions_)[i]; }
-    Iterator begin() const { return {bundles_, positions_->data()}; }
-    Iterator end() const { return {bundles_, positions_->data() + positions_->size()}; }
+    std::uint32_t PositionAt(std::size_t i) const { return positions_[i]; }
+    Iterator begin() const { return {bundles_, positions_}; }
+    Iterator end() const { return {bundles_, positions_ + count_}; }
 
   private:
     friend class ResourceLocation;
-    BundleList(const std::vector<BundleInfo>& bundles, const std::vector<std::uint32_t>& positions)
-        : bundles_(&bundles), positions_(&positions) {}
+    BundleList(const std::vector<BundleInfo>& bundles, const std::uint32_t* positions, std::size_t count)
+        : bundles_(&bundles), positions_(positions), count_(count) {}
     const std::vector<BundleInfo>* bundles_;
-    const std::vector<std::uint32_t>* positions_;
+    const std::uint32_t* positions_;
+    std::size_t count_;
 };
 
 // One resource location of a catalog: a handle that shares the catalog's records, so it
 // stays whole (and cheap to copy) after the catalog it came from was replaced or destroyed.
 class ResourceLocation {
   public:
-    const std::string& Key() const { return Record().key; }
+    std::string_view Key() const { return records_->Text(Record().key, Record().keyLength); }
     // Its labels in catalog order (a label listed twice is there twice).
     std::vector<std::string_view> Labels() const;
-    BundleList Dependencies() const { return {records_->bundles, Record().dependencies}; }
+    BundleList Dependencies() const {
+        return {records_->bundles, records_->positions.data() + Record().dependencies, Record().dependencyCount};
+    }
 
   private:
     friend class ContentCatalog;
@@ -135,10 +145,10 @@ class ContentCatalog {
     std::vector<ResourceLocation> LocationsOf(std::string_view label) const;
 
   private:
-    // A label of a location: its text is labels.substr(offset, length) of that location.
+    // A label of a location, in the records' text.
     struct LabelEntry {
         std::uint32_t location;
-        std::uint32_t offset;
+        std::uint32_t at;
         std::uint32_t length;
     };
 
@@ -148,9 +158,10 @@ class ContentCatalog {
     void ParseRecord(std::string_view line);
     // The records, copied first when a location taken from them still shares them.
     CatalogRecords& Writable();
-    // Adds a location whose labels text and dependency positions are checked but for the
-    // key and the labels themselves.
-    void AddLocationRecord(std::string key, std::string labels, std::vector<std::uint32_t> dependencies);
+    // Adds a location whose key and labels were checked; append(positions) appends the
+    // positions of its dependencies (and may throw: then nothing is added).
+    template <class Append>
+    void AddLocationRecord(std::string_view key, std::string_view labels, Append&& append);
     std::string_view LabelOf(const LabelEntry& entry) const;
     void SortLabels() const;
 
