@@ -83,10 +83,12 @@ bool UIAnimationBaseCtrl::ActivateTarget(std::uint64_t play) {
     engine::SceneObject* target = m_AnimationObj.Get();
     if (!target) return true;
     target->SetActive(true);
-    return play == play_;
+    // The target's enable handlers may have destroyed this controller.
+    return IsAlive() && play == play_;
 }
 
 void UIAnimationBaseCtrl::DoSelfAnimation() {
+    engine::World::KeepAliveScope keep(GetWorld());
     const std::uint64_t play = BeginPlay();
     if (!m_AnimationObj) {
         LogUnsetTarget("DoSelfAnimation");
@@ -99,6 +101,7 @@ void UIAnimationBaseCtrl::DoSelfAnimation() {
 }
 
 void UIAnimationBaseCtrl::DoAnimation(std::shared_ptr<AnimationData> data) {
+    engine::World::KeepAliveScope keep(GetWorld());
     const std::uint64_t play = BeginPlay();
     if (!m_AnimationObj) LogUnsetTarget("DoAnimation");
     if (!ActivateTarget(play)) return;
@@ -171,6 +174,7 @@ void UIAnimationBaseCtrl::PlayEnd(std::uint64_t play) {
     playEnded_ = true;
     if (m_PlayEndInactive)
         if (engine::SceneObject* target = m_AnimationObj.Get()) target->SetActive(false);
+    if (!IsAlive()) return;  // the target's disable handlers destroyed this controller
     if (m_InactiveDestory)
         if (engine::SceneObject* target = m_AnimationObj.Get(); target && !target->ActiveSelf())
             GetWorld().Destroy(target);
@@ -178,7 +182,7 @@ void UIAnimationBaseCtrl::PlayEnd(std::uint64_t play) {
         // Taken out first, so that a play the callback starts cannot call it again.
         PlayOverCallBack callback = std::exchange(m_OverCallBack, nullptr);
         callback();
-        m_OverCallBack = nullptr;
+        if (IsAlive()) m_OverCallBack = nullptr;
     }
 }
 

@@ -9,11 +9,13 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/core/Checked.h"
 #include "platform/core/Math.h"
+#include "platform/core/Object.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "platform/io/EngineLog.h"
@@ -76,15 +78,21 @@ using EntryList = std::vector<std::shared_ptr<Entry>>;
 template <class Entry>
 using EntryQueue = std::deque<std::shared_ptr<Entry>>;
 
+// Parking may run an entry's callback (ItemIndexLine), which may destroy the list: the
+// walks below take the list component and stop at once, returning false, when it is gone.
+// The caller holds the world's keep-alive scope.
+
 // Parks every entry in use (last to first), then every queued one (queue order), into the
 // pool; both end empty.
 template <class Entry>
-void ClearItemList(EntryList<Entry>& itemList, EntryQueue<Entry>& queue, EntryList<Entry>& pool) {
+bool ClearItemList(const engine::Object& list, EntryList<Entry>& itemList, EntryQueue<Entry>& queue,
+                   EntryList<Entry>& pool) {
     while (!itemList.empty()) {
         std::shared_ptr<Entry> entry = std::move(itemList.back());
         itemList.pop_back();
         if (!entry) continue;
         entry->SetFalse();
+        if (!list.IsAlive()) return false;
         pool.push_back(std::move(entry));
     }
     while (!queue.empty()) {
@@ -92,13 +100,16 @@ void ClearItemList(EntryList<Entry>& itemList, EntryQueue<Entry>& queue, EntryLi
         queue.pop_front();
         if (!entry) continue;
         entry->SetFalse();
+        if (!list.IsAlive()) return false;
         pool.push_back(std::move(entry));
     }
+    return true;
 }
 
 // Parks and queues every entry in use whose index lies outside [lo, hi), last to first.
 template <class Entry>
-void RecycleOutside(EntryList<Entry>& itemList, EntryQueue<Entry>& queue, std::int64_t lo, std::int64_t hi) {
+bool RecycleOutside(const engine::Object& list, EntryList<Entry>& itemList, EntryQueue<Entry>& queue,
+                    std::int64_t lo, std::int64_t hi) {
     for (std::size_t i = itemList.size(); i-- > 0;) {
         if (i >= itemList.size()) continue;  // a parking callback shrank the list
         std::shared_ptr<Entry> entry = itemList[i];
@@ -106,8 +117,10 @@ void RecycleOutside(EntryList<Entry>& itemList, EntryQueue<Entry>& queue, std::i
         itemList.erase(itemList.begin() + static_cast<std::ptrdiff_t>(i));
         if (!entry) continue;
         entry->SetFalse();
+        if (!list.IsAlive()) return false;
         queue.push_back(std::move(entry));
     }
+    return true;
 }
 
 // Whether some entry in use shows data index n.
@@ -143,9 +156,11 @@ void ShiftForInsert(EntryList<Entry>& itemList, int index) {
 
 // The delete walk, last to first: the entry showing index is removed from the list and
 // handed to removed; every later entry moves one cell back. Returns the highest index the
-// walk saw (before any shift), -1 for an empty list.
+// walk saw (before any shift), -1 for an empty list; nullopt when removing the entry
+// destroyed the list.
 template <class Entry, class OnRemoved>
-int ShiftForDelete(EntryList<Entry>& itemList, int index, OnRemoved&& removed) {
+std::optional<int> ShiftForDelete(const engine::Object& list, EntryList<Entry>& itemList, int index,
+                                  OnRemoved&& removed) {
     int highest = -1;
     for (std::size_t i = itemList.size(); i-- > 0;) {
         if (i >= itemList.size()) continue;
@@ -155,6 +170,7 @@ int ShiftForDelete(EntryList<Entry>& itemList, int index, OnRemoved&& removed) {
         if (shown == index) {
             itemList.erase(itemList.begin() + static_cast<std::ptrdiff_t>(i));
             removed(entry);
+            if (!list.IsAlive()) return std::nullopt;
         }
         if (shown > highest) highest = shown;
         if (shown > index) entry->SetIndex(shown - 1);

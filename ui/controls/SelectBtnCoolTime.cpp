@@ -1,10 +1,15 @@
 #include "ui/controls/SelectBtnCoolTime.h"
 
 #include "platform/core/SceneObject.h"
+#include "platform/core/World.h"
 
 void SelectBtnCoolTime::SwitchSelect(bool select) {
+    engine::World::KeepAliveScope keep(GetWorld());
     m_IsSeleted = select;
     if (auto* frame = Required(m_ImageSelected, "m_ImageSelected")) frame->Owner().SetActive(select);
+    // The frame's handlers and the controllers' end callbacks may close the window holding
+    // this button: it then does nothing more.
+    if (!IsAlive()) return;
     // The object's own flag, not its place in the hierarchy: under a hidden window the icon
     // still takes the highlight (the tweens cannot start there, which the routine start logs).
     if (!Owner().ActiveSelf() || m_Ani.empty()) return;
@@ -25,6 +30,7 @@ void SelectBtnCoolTime::SwitchSelect(bool select) {
         }
         if (select) {
             ctrl->DoSelfAnimation();
+            if (!IsAlive()) return;
         } else {
             ctrl->StopAnimation();
             ctrl->ResetByOriginData();

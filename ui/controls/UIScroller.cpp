@@ -31,8 +31,9 @@ IScrollWindow* UIScroller::MyWindow() const {
     return myWindow_;
 }
 
-void UIScroller::Fresh(int n) {
+bool UIScroller::Fresh(int n) {
     if (IScrollWindow* window = MyWindow()) window->FreshScrollItem(n);
+    return IsAlive();
 }
 
 // ---- Geometry
@@ -75,13 +76,14 @@ bool UIScroller::InWindow(int n) const {
 // ---- Data
 
 void UIScroller::Init(IScrollWindow* win, int dataCount) {
+    engine::World::KeepAliveScope keep(GetWorld());
     myWindow_ = win;
     auto* object = dynamic_cast<engine::Object*>(win);
     myWindowIsObject_ = object != nullptr;
     myWindowLife_ = engine::Handle<engine::Object>(object);
     _dataCount = dataCount;
     UpdateTotalWidth();
-    ClearItemList();
+    if (!ClearItemList()) return;
     _index = -1;
     mViewCount = std::max(0, std::min(dataCount, viewCount));
 
@@ -89,6 +91,7 @@ void UIScroller::Init(IScrollWindow* win, int dataCount) {
         recycling::HideScrollbar(ScrollView.Get(), Scrollbar.Get());
     else
         recycling::ShowScrollbar(ScrollView.Get(), Scrollbar.Get(), _movement != Arrangement::Horizontal);
+    if (!IsAlive()) return;  // the bar's handlers closed the list
     OnValueChange({});
 }
 
@@ -98,23 +101,30 @@ void UIScroller::SetDataCount(int value) {
     UpdateTotalWidth();
 }
 
-void UIScroller::ClearItemList() { recycling::ClearItemList(_itemList, _unUsedQueue, _poolItemList); }
+bool UIScroller::ClearItemList() {
+    return recycling::ClearItemList(*this, _itemList, _unUsedQueue, _poolItemList);
+}
 
 // ---- Scrolling
 
 void UIScroller::OnValueChange(engine::Vector2) {
+    engine::World::KeepAliveScope keep(GetWorld());
     const int first = std::max(0, GetPosIndex());
     if (first == _index) return;
     _index = first;
-    recycling::RecycleOutside(_itemList, _unUsedQueue, first, static_cast<std::int64_t>(first) + mViewCount);
+    if (!recycling::RecycleOutside(*this, _itemList, _unUsedQueue, first,
+                                   static_cast<std::int64_t>(first) + mViewCount))
+        return;
     // Both bounds are read again on every pass: the owner may change them while it fills.
     for (std::int64_t n = first; n < static_cast<std::int64_t>(_index) + mViewCount; ++n) {
-        if (n >= 0 && n <= static_cast<std::int64_t>(_dataCount) - 1 && !recycling::HasEntry(_itemList, n))
-            Fresh(static_cast<int>(n));
+        if (n >= 0 && n <= static_cast<std::int64_t>(_dataCount) - 1 && !recycling::HasEntry(_itemList, n) &&
+            !Fresh(static_cast<int>(n)))
+            return;
     }
 }
 
 void UIScroller::TurnIndexItem(int index) {
+    engine::World::KeepAliveScope keep(GetWorld());
     const std::int64_t target = recycling::TurnTarget(index, _dataCount, viewCount, mViewCount);
     if (engine::ScrollPane* pane = ScrollView.Get()) pane->StopMovement();
     if (engine::UiRect* content = _content.Get()) {
@@ -138,17 +148,18 @@ void UIScroller::AddItem(int index) {
         recycling::LogAddError(index);
         return;
     }
-    AddItemIntoPanel(index);
+    engine::World::KeepAliveScope keep(GetWorld());
+    if (!AddItemIntoPanel(index)) return;
     ++_dataCount;
     UpdateTotalWidth();
 }
 
-void UIScroller::AddItemIntoPanel(int index) {
+bool UIScroller::AddItemIntoPanel(int index) {
     // The window grows with the data (a list started empty would otherwise never show an entry).
     mViewCount = std::max(mViewCount, std::min(_dataCount + 1, viewCount));
     recycling::ShiftForInsert(_itemList, index);
     // Inserts outside the window make no view: nothing would recycle it until the window moves.
-    if (InWindow(index)) Fresh(index);
+    return !InWindow(index) || Fresh(index);
 }
 
 void UIScroller::DelItem(int index) {
@@ -156,20 +167,25 @@ void UIScroller::DelItem(int index) {
         recycling::LogDelError(index);
         return;
     }
-    DelItemFromPanel(index);
+    engine::World::KeepAliveScope keep(GetWorld());
+    if (!DelItemFromPanel(index)) return;
     --_dataCount;
     UpdateTotalWidth();
 }
 
-void UIScroller::DelItemFromPanel(int index) {
-    const int highest =
-        recycling::ShiftForDelete(_itemList, index, [](const std::shared_ptr<ItemIndex>& entry) {
+bool UIScroller::DelItemFromPanel(int index) {
+    const std::optional<int> walked =
+        recycling::ShiftForDelete(*this, _itemList, index, [](const std::shared_ptr<ItemIndex>& entry) {
             if (UIViewBase* view = entry->View.Get()) view->GetWorld().Destroy(&view->Owner());
         });
+    if (!walked) return false;
+    const int highest = *walked;
     // Only a cell the shift emptied is filled again: after a deletion beyond every entry
     // the highest entry still shows its index, and asking for it would make a second entry
     // for the same cell. No entry in use (highest -1): nothing to fill.
-    if (highest >= 0 && highest < _dataCount - 1 && !recycling::HasEntry(_itemList, highest)) Fresh(highest);
+    if (highest >= 0 && highest < _dataCount - 1 && !recycling::HasEntry(_itemList, highest))
+        return Fresh(highest);
+    return true;
 }
 
 UIViewBase* UIScroller::GetNewObj(engine::Transform* par, const engine::SceneObject* source) {

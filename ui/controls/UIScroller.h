@@ -85,12 +85,14 @@ class UIScroller : public engine::Behaviour {
     void OnCloned(const engine::CloneMap& map) override;
 
   private:
-    void ClearItemList();
-    void AddItemIntoPanel(int index);
-    void DelItemFromPanel(int index);
+    // These three and Fresh return false when the list was destroyed meanwhile.
+    bool ClearItemList();
+    bool AddItemIntoPanel(int index);
+    bool DelItemFromPanel(int index);
     int GetPosIndex() const;
     void UpdateTotalWidth();
-    void Fresh(int n);
+    // Asks the owner for index n; after false the list does nothing more.
+    bool Fresh(int n);
     float Stride() const;
     bool InWindow(int n) const;
 

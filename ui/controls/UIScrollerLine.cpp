@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 
+#include "platform/core/World.h"
 #include "platform/io/EngineLog.h"
 #include "ui/controls/RecyclingSteps.h"
 
@@ -32,9 +33,10 @@ void UIScrollerLine::OnCloned(const engine::CloneMap& map) {
     Scrollbar = map.Remap(Scrollbar);
 }
 
-void UIScrollerLine::Fresh(int index) {
+bool UIScrollerLine::Fresh(int index) {
     // A copy: the action may call Init, which replaces the one held.
     if (std::function<void(int)> fresh = freshScrollDel) fresh(index);
+    return IsAlive();
 }
 
 // ---- Geometry
@@ -96,6 +98,7 @@ void UIScrollerLine::PlaceContent(engine::Vector2 anchored) {
 // ---- Data
 
 void UIScrollerLine::Init(std::function<void(int)> freshScroll, int dataCount) {
+    engine::World::KeepAliveScope keep(GetWorld());
     if (!originRecorded_) {
         if (const engine::UiRect* content = _content.Get()) mOriginViewPortPos = content->AnchoredPosition();
         originRecorded_ = true;
@@ -106,7 +109,7 @@ void UIScrollerLine::Init(std::function<void(int)> freshScroll, int dataCount) {
     freshScrollDel = std::move(freshScroll);
     _dataCount = dataCount;
     UpdateContentSize();
-    ClearItemList();
+    if (!ClearItemList()) return;
     _index = -1;
     mViewCount = std::max(0, std::min(dataCount, viewCount));
 
@@ -130,6 +133,7 @@ void UIScrollerLine::Init(std::function<void(int)> freshScroll, int dataCount) {
                      (vertical ? engine::Vector2{ExpandViewPort, 0} : engine::Vector2{0, ExpandViewPort}));
         recycling::ShowScrollbar(pane, Scrollbar.Get(), _movement != Arrangement::Horizontal);
     }
+    if (!IsAlive()) return;  // the bar's handlers closed the grid
     OnValueChange({});
 }
 
@@ -139,29 +143,33 @@ void UIScrollerLine::SetDataCount(int value) {
     UpdateContentSize();
 }
 
-void UIScrollerLine::ClearItemList() { recycling::ClearItemList(_itemList, _unUsedQueue, _poolItemList); }
+bool UIScrollerLine::ClearItemList() {
+    return recycling::ClearItemList(*this, _itemList, _unUsedQueue, _poolItemList);
+}
 
 // ---- Scrolling
 
 void UIScrollerLine::OnValueChange(engine::Vector2) {
+    engine::World::KeepAliveScope keep(GetWorld());
     const int first = std::max(0, GetPosIndex());
     if (first == _index) return;
     _index = first;
     const std::int64_t start = WindowStart();
     const std::int64_t end = WindowEnd();
     // The window's last index is recycled too, and asked for again below.
-    recycling::RecycleOutside(_itemList, _unUsedQueue, start, end - 1);
+    if (!recycling::RecycleOutside(*this, _itemList, _unUsedQueue, start, end - 1)) return;
     if (start >= end) return;
     const std::int64_t cells = static_cast<std::int64_t>(mViewCount) * PerLine();
     for (std::int64_t i = 0; i < cells; ++i) {
         const std::int64_t index = start + i;
         if (index >= 0 && index <= static_cast<std::int64_t>(_dataCount) - 1 &&
-            !isExistDataByDataIndex(static_cast<int>(index)))
-            Fresh(static_cast<int>(index));
+            !isExistDataByDataIndex(static_cast<int>(index)) && !Fresh(static_cast<int>(index)))
+            return;
     }
 }
 
 void UIScrollerLine::ResetPostion() {
+    engine::World::KeepAliveScope keep(GetWorld());
     if (engine::ScrollPane* pane = ScrollView.Get()) pane->StopMovement();
     if (engine::UiRect* content = _content.Get()) {
         engine::Vector3 local = content->Transform().LocalPosition();
@@ -175,6 +183,7 @@ void UIScrollerLine::ResetPostion() {
 }
 
 void UIScrollerLine::TurnIndexItem(int index) {
+    engine::World::KeepAliveScope keep(GetWorld());
     const std::int64_t target = recycling::TurnTarget(index, _dataCount, viewCount, mViewCount);
     if (engine::ScrollPane* pane = ScrollView.Get()) pane->StopMovement();
     if (engine::UiRect* content = _content.Get()) {
@@ -197,17 +206,18 @@ void UIScrollerLine::AddItem(int index) {
         recycling::LogAddError(index);
         return;
     }
-    AddItemIntoPanel(index);
+    engine::World::KeepAliveScope keep(GetWorld());
+    if (!AddItemIntoPanel(index)) return;
     ++_dataCount;
     UpdateContentSize();
 }
 
-void UIScrollerLine::AddItemIntoPanel(int index) {
+bool UIScrollerLine::AddItemIntoPanel(int index) {
     // The window grows with the data (a grid started empty would otherwise never show an entry).
     mViewCount = std::max(mViewCount, std::min(_dataCount + 1, viewCount));
     recycling::ShiftForInsert(_itemList, index);
     // Inserts outside the window make no view: nothing would recycle it until the window moves.
-    if (index >= WindowStart() && index < WindowEnd()) Fresh(index);
+    return index < WindowStart() || index >= WindowEnd() || Fresh(index);
 }
 
 void UIScrollerLine::DelItem(int index) {
@@ -215,21 +225,25 @@ void UIScrollerLine::DelItem(int index) {
         recycling::LogDelError(index);
         return;
     }
-    DelItemFromPanel(index);
+    engine::World::KeepAliveScope keep(GetWorld());
+    if (!DelItemFromPanel(index)) return;
     --_dataCount;
     UpdateContentSize();
 }
 
-void UIScrollerLine::DelItemFromPanel(int index) {
+bool UIScrollerLine::DelItemFromPanel(int index) {
     // The deleted entry is parked and pooled: left where it was, its view would stay drawn
     // over the entry shifted into its cell, referenced by nothing.
-    const int highest =
-        recycling::ShiftForDelete(_itemList, index, [this](const std::shared_ptr<ItemIndexLine>& entry) {
+    const std::optional<int> walked = recycling::ShiftForDelete(
+        *this, _itemList, index, [this](const std::shared_ptr<ItemIndexLine>& entry) {
             entry->SetFalse();
-            _poolItemList.push_back(entry);
+            if (IsAlive()) _poolItemList.push_back(entry);
         });
+    if (!walked) return false;
+    const int highest = *walked;
     // As in UIScroller: only a cell the shift emptied is asked for again.
-    if (highest >= 0 && highest < _dataCount - 1 && !isExistDataByDataIndex(highest)) Fresh(highest);
+    if (highest >= 0 && highest < _dataCount - 1 && !isExistDataByDataIndex(highest)) return Fresh(highest);
+    return true;
 }
 
 UIViewBase* UIScrollerLine::GetNewObj(engine::Transform* par, const engine::SceneObject* source) {

@@ -92,13 +92,15 @@ class UIScrollerLine : public engine::Behaviour {
     void OnCloned(const engine::CloneMap& map) override;
 
   private:
-    void ClearItemList();
+    // ClearItemList, the panel steps and Fresh (which asks the owner for an index) return
+    // false when the grid was destroyed meanwhile; it then does nothing more.
+    bool ClearItemList();
     bool isExistDataByDataIndex(int dataIndex) const;
-    void AddItemIntoPanel(int index);
-    void DelItemFromPanel(int index);
+    bool AddItemIntoPanel(int index);
+    bool DelItemFromPanel(int index);
     int GetPosIndex() const;
     void UpdateContentSize();
-    void Fresh(int index);
+    bool Fresh(int index);
     void PlaceContent(engine::Vector2 anchored);
     // maxPerLine, at least 1.
     int PerLine() const { return maxPerLine < 1 ? 1 : maxPerLine; }

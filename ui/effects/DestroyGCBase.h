@@ -29,6 +29,11 @@ class DestroyGCBase : public engine::Behaviour {
   protected:
     void OnCloned(const engine::CloneMap& map) override { MyTrans = map.Remap(MyTrans); }
 
+    // Runs the release callback through a copy: it may replace or clear itself (Init).
+    void RunReleaseCallback() {
+        if (const std::function<void()> release = mReleaseCallback) release();
+    }
+
     std::function<void()> mReleaseCallback;
     std::string mMyName;
     bool mIsEnd = false;

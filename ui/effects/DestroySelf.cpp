@@ -40,13 +40,19 @@ void DestroySelf::Init(std::string myName, std::function<void()> releaseCallback
 void DestroySelf::OnEnable() {
     ++mCurEnableNum;
     if (DestoryTime > 0) AsyncWaitDestory();
-    for (const auto& trans : m_EnableList) Activate(trans);
+    // Switching a child on runs its enable handlers, which may destroy this effect.
+    for (const auto& trans : m_EnableList) {
+        Activate(trans);
+        if (!IsAlive()) return;
+    }
     bool hasDelayed = false;
     for (const ActiveItem& item : m_ActiveList) {
-        if (item.m_Delay > 0)
+        if (item.m_Delay > 0) {
             hasDelayed = true;
-        else
+        } else {
             Activate(item.m_Trans);
+            if (!IsAlive()) return;
+        }
     }
     if (hasDelayed) {
         if (delayActiveCor) StopRoutine(delayActiveCor);
@@ -80,10 +86,11 @@ engine::Routine DestroySelf::DelayActive() {
     float elapsed = 0;
     while (!pending.empty()) {
         std::erase_if(pending, [&](const ActiveItem& item) {
-            if (item.m_Delay > elapsed) return false;
+            if (item.m_Delay > elapsed || !IsAlive()) return false;
             Activate(item.m_Trans);
             return true;
         });
+        if (!IsAlive()) co_return;
         if (pending.empty()) break;
         elapsed += engine::Time::DeltaTime();
         co_await engine::NextFrame{};
@@ -92,5 +99,5 @@ engine::Routine DestroySelf::DelayActive() {
 
 void DestroySelf::OnDestroy() {
     mIsEnd = true;
-    if (mReleaseCallback) mReleaseCallback();
+    RunReleaseCallback();
 }

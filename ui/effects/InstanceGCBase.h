@@ -33,6 +33,11 @@ class InstanceGCBase : public engine::Behaviour {
         MyGo = map.Remap(MyGo);
     }
 
+    // Runs the release callback through a copy: it may replace or clear itself (Init).
+    void RunReleaseCallback() {
+        if (const std::function<void()> release = mReleaseCallback) release();
+    }
+
     std::function<void()> mReleaseCallback;
 
   public:

@@ -41,9 +41,7 @@ void PlayFrameEffect::OnDisable() {
     if (DestroyTime > 0) CallLater(kDestroySelf, DestroyTime);
 }
 
-void PlayFrameEffect::OnDestroy() {
-    if (mReleaseCallback) mReleaseCallback();
-}
+void PlayFrameEffect::OnDestroy() { RunReleaseCallback(); }
 
 void PlayFrameEffect::DestroySelf() {
     CancelAllCalls();
@@ -51,6 +49,8 @@ void PlayFrameEffect::DestroySelf() {
 }
 
 void PlayFrameEffect::Play() {
+    // The routine's first step may end the play at once, running the end action's handlers.
+    engine::World::KeepAliveScope keep(GetWorld());
     mIsEnd = false;
     if (mAnimStartCor) StopRoutine(mAnimStartCor);
     mAnimStartCor = StartRoutine(AnimStart());
