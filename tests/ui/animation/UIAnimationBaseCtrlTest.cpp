@@ -393,6 +393,41 @@ TEST_F(UIAnimationBaseCtrlTest, PositionResetsAndSeparateSaveSlots) {
     EXPECT_EQ(target->Transform().LocalScale(), Vector3(3, 3, 3));
 }
 
+TEST_F(UIAnimationBaseCtrlTest, WorldPositionWorksInWorldSpaceUnderAMovedParent) {
+    SceneObject* parent = world.CreateObject("Parent");
+    parent->Transform().SetPosition({100, 0, 0});
+    target->Transform().SetParent(&parent->Transform());
+    struct Case {
+        const char* what;
+        bool offset;
+        Vector3 start, end;
+        Vector3 atStart, halfway, atEnd;  // world positions
+    } cases[] = {
+        {"absolute", false, {110, 0, 0}, {130, 0, 0}, {110, 0, 0}, {120, 0, 0}, {130, 0, 0}},
+        {"offset from the world position", true, {0, 0, 0}, {0, 8, 0}, {101, 2, 3}, {101, 6, 3}, {101, 10, 3}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ctrl->m_SaveStartData.reset();
+        target->Transform().SetLocalPosition({1, 2, 3});  // world (101, 2, 3)
+        auto entry = Entry(AnimationType::WorldPosition, c.start, c.end, 0.25f);
+        entry->m_IsOffsetValue = c.offset;
+        ctrl->m_AnimationData = {entry};
+        ctrl->DoSelfAnimation();
+        EXPECT_EQ(target->Transform().Position(), c.atStart);
+        RunFrames(2);
+        EXPECT_EQ(target->Transform().Position(), c.halfway);
+        RunFrames(2);
+        EXPECT_EQ(target->Transform().Position(), c.atEnd);
+        EXPECT_EQ(ctrl->m_SaveStartData->m_WorldPos, Vector3(101, 2, 3));
+
+        ctrl->ResetByOriginData();
+        EXPECT_EQ(target->Transform().Position(), c.start);
+        ctrl->ResetBySaveData();
+        EXPECT_EQ(target->Transform().Position(), Vector3(101, 2, 3));
+    }
+}
+
 TEST_F(UIAnimationBaseCtrlTest, ResetBySaveDataBeforeAnyPlayDoesNothing) {
     ctrl->m_AnimationData = {Entry(AnimationType::LocalPosition, {5, 0, 0}, {6, 0, 0}, 1)};
     target->Transform().SetLocalPosition({1, 0, 0});
