@@ -73,17 +73,22 @@ TEST_F(DestroySelfTest, DestroyTimeDecidesWhenTheObjectHidesOrGoes) {
         float destroyTime;
         bool isDestroy;
         int goneAfter;  // frames of 0.0625 s after the enable; -1: never
+        float timeScale = 1;
     } cases[] = {
         {1.5f, false, 24},                                        // 1500 ms: frame 24 is the first at 1.5 s
         {1.5f, true, 24},  {1.0f, true, 16},  {0.03f, false, 1},  // due within the first frame
         {0, true, -1},                                            // 0 or less: never
         {-1, false, -1},   {1e10f, true, -1},                     // saturated to the largest delay
+        {1.5f, true, 12, 2},                                      // scaled time at double speed
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << c.destroyTime << (c.isDestroy ? " destroy" : " hide"));
+        SCOPED_TRACE(::testing::Message() << c.destroyTime << (c.isDestroy ? " destroy" : " hide") << " x"
+                                          << c.timeScale);
+        world.SetTimeScale(c.timeScale);
         MakeEffect(c.destroyTime, c.isDestroy);
         fxObject->SetActive(true);
         EXPECT_EQ(FramesUntilGone(200), c.goneAfter);
+        world.SetTimeScale(1);
         if (c.goneAfter > 0) {
             EXPECT_EQ(static_cast<bool>(handle), !c.isDestroy) << "destroyed only with IsDestory";
             EXPECT_EQ(events.Take(),
@@ -154,31 +159,45 @@ TEST_F(DestroySelfTest, InitStartsANewEffect) {
 }
 
 TEST_F(DestroySelfTest, ChildrenSwitchOnAtTheEnableOrInTheFirstFrameThatSeesTheirDelay) {
-    DestroySelf* fx = MakeEffect(0, false);
-    auto always = Child("Always");
-    auto atOnce = Child("AtOnce");
-    auto negative = Child("Negative");
-    auto quarter = Child("Quarter");
-    auto halfA = Child("HalfA");
-    auto halfB = Child("HalfB");
-    fx->m_EnableList = {always, {}};  // an empty entry is skipped
-    fx->m_ActiveList = {{0.5f, halfA},  {0, atOnce}, {0.25f, quarter},
-                        {-1, negative}, {0.3f, {}},  {0.5f, halfB}};
+    struct Case {
+        float timeScale;
+        const char* timeline;  // per frame: which delayed children are on (q, a, b)
+    } cases[] = {
+        // The check of frame n sees n x 0.0625 s: 0.25 s at frame 4, 0.5 s at frame 8 (both
+        // entries due then switch on together).
+        {1, "... ... ... q.. q.. q.. q.. qab qab "},
+        // Scaled time at double speed: n x 0.125 s.
+        {2, "... q.. q.. qab qab qab qab qab qab "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.timeScale);
+        world.SetTimeScale(c.timeScale);
+        DestroySelf* fx = MakeEffect(0, false);
+        auto always = Child("Always");
+        auto atOnce = Child("AtOnce");
+        auto negative = Child("Negative");
+        auto quarter = Child("Quarter");
+        auto halfA = Child("HalfA");
+        auto halfB = Child("HalfB");
+        fx->m_EnableList = {always, {}};  // an empty entry is skipped
+        fx->m_ActiveList = {{0.5f, halfA},  {0, atOnce}, {0.25f, quarter},
+                            {-1, negative}, {0.3f, {}},  {0.5f, halfB}};
 
-    world.Step(kStep);  // the enable comes between frames, after a frame of 0.0625 s
-    fxObject->SetActive(true);
-    EXPECT_TRUE(On(always));
-    EXPECT_TRUE(On(atOnce));
-    EXPECT_TRUE(On(negative));
-    std::string timeline;  // per frame: which delayed children are on (q, a, b)
-    for (int frame = 1; frame <= 9; ++frame) {
+        world.Step(kStep);  // the enable comes between frames, after a frame of 0.0625 s
+        fxObject->SetActive(true);
+        EXPECT_TRUE(On(always));
+        EXPECT_TRUE(On(atOnce));
+        EXPECT_TRUE(On(negative));
+        std::string timeline;
+        for (int frame = 1; frame <= 9; ++frame) {
+            world.Step(kStep);
+            timeline +=
+                std::string(On(quarter) ? "q" : ".") + (On(halfA) ? "a" : ".") + (On(halfB) ? "b" : ".") + " ";
+        }
+        EXPECT_EQ(timeline, c.timeline);
+        world.Destroy(fxObject);
         world.Step(kStep);
-        timeline +=
-            std::string(On(quarter) ? "q" : ".") + (On(halfA) ? "a" : ".") + (On(halfB) ? "b" : ".") + " ";
     }
-    // The check of frame n sees n x 0.0625 s: 0.25 s at frame 4, 0.5 s at frame 8 (both
-    // entries due then switch on together).
-    EXPECT_EQ(timeline, "... ... ... q.. q.. q.. q.. qab qab ");
 }
 
 TEST_F(DestroySelfTest, HidingStopsTheDelayedSwitchingAndTheNextEnableStartsItAfresh) {

@@ -70,6 +70,28 @@ TEST_F(EyeBlinkEffectTest, APlayFollowsTheCurveOverFixedFramesThenSwitchesOff) {
     EXPECT_EQ(camera->OutputFrame(), camera->Frame());
 }
 
+TEST_F(EyeBlinkEffectTest, APlayRunsOnScaledTime) {
+    struct Case {
+        float timeScale;
+        int framesOn;  // after Play, up to the frame that switches it off
+    } cases[] = {{1, 16}, {2, 8}, {0.5f, 32}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.timeScale);
+        world.SetTimeScale(c.timeScale);
+        RunFrames(1);  // so that the frame time is one scaled step
+        blink->SetEnabled(true);
+        blink->DurationTime = 1;
+        blink->Play();
+        int frames = 0;
+        while (blink->IsEnabled() && frames < 100) {
+            RunFrames(1);
+            ++frames;
+        }
+        EXPECT_EQ(frames, c.framesOn);
+        EXPECT_EQ(blink->PointY, 2);  // the curve's end
+    }
+}
+
 TEST_F(EyeBlinkEffectTest, TheLastValueIsTheCurveAtTheLastElapsedTimeEvenPastTheEnd) {
     blink->DurationTime = 0.3f;
     blink->AniCur = Curve::Linear(0, 0, 2, 2);

@@ -50,15 +50,21 @@ TEST_F(ImageGhostTest, ARecordIsMadeOnceTheGatheredTimeExceedsTheInterval) {
     struct Case {
         float dt;
         const char* counts;  // records after each frame
+        float timeScale = 1;
+        float disableTime = 100;  // nothing fades away
     } cases[] = {
         {0.05f, "0012233445"},    // 0.1 is not above 0.1: the first record comes in frame 3
         {0.0625f, "0112334456"},  // at most one record per frame
+        // Scaled time at double speed: a record in every frame of 0.125 s, each one gone
+        // in its fourth frame of fading by 0.25.
+        {0.0625f, "1234444444", 2, 0.5f},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.dt);
+        SCOPED_TRACE(::testing::Message() << c.dt << " x" << c.timeScale);
+        world.SetTimeScale(c.timeScale);
         ImageGhost* g = MakeUi("T", {0, 0}, {10, 10})->AddComponent<ImageGhost>();
         g->Owner().AddComponent<SpriteImage>();
-        g->m_DisableTime = 100;  // nothing fades away here
+        g->m_DisableTime = c.disableTime;
         std::string counts;
         for (char expected : std::string(c.counts)) {
             (void)expected;
@@ -66,6 +72,7 @@ TEST_F(ImageGhostTest, ARecordIsMadeOnceTheGatheredTimeExceedsTheInterval) {
             counts += static_cast<char>('0' + g->Records().size());
         }
         EXPECT_EQ(counts, c.counts);
+        world.SetTimeScale(1);
         world.Destroy(&g->Owner());
         world.Step(0);
     }

@@ -81,6 +81,7 @@ TEST_F(PlayFrameEffectTest, FrameSequencesOfEachPlayType) {
         float delay;
         const char* timeline;  // at the enable, then after each frame of 0.0625 s
         bool overAtTheEnd;
+        float timeScale = 1;
     } cases[] = {
         {"once, then hidden", 3, PlayFrameType::Once, PlayFrameEndType::Disable, 0, "001122xxx", true},
         {"ping-pong once plays like once", 3, PlayFrameType::PingPongOnce, PlayFrameEndType::Disable, 0,
@@ -102,9 +103,14 @@ TEST_F(PlayFrameEffectTest, FrameSequencesOfEachPlayType) {
         {"empty once ends at the enable", 0, PlayFrameType::Once, PlayFrameEndType::Disable, 0, "xxx", true},
         {"empty once ends after the delay", 0, PlayFrameType::Once, PlayFrameEndType::None, 0.125f, "__---",
          true},
+        // Delay and frames run on scaled time.
+        {"once at double speed", 3, PlayFrameType::Once, PlayFrameEndType::Disable, 0, "012xx", true, 2},
+        {"delay of 0.25 s at double speed", 2, PlayFrameType::Once, PlayFrameEndType::None, 0.25f, "__011",
+         true, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        world.SetTimeScale(c.timeScale);
         MakeEffect(c.frameCount, c.type, c.end);
         fx->PlayDelay = c.delay;
         Start();
@@ -116,6 +122,7 @@ TEST_F(PlayFrameEffectTest, FrameSequencesOfEachPlayType) {
         } else {
             EXPECT_EQ(events.Events(), std::vector<std::string>{"released"});
         }
+        world.SetTimeScale(1);
         world.Step(kStep);
         events.Clear();
     }
@@ -147,6 +154,26 @@ TEST_F(PlayFrameEffectTest, DefaultsPlayOnceThenHideAndTheHiddenObjectGoesAfter3
     world.Step(kStep);
     EXPECT_FALSE(handle);
     EXPECT_EQ(events.Take(), std::vector<std::string>{"released"});
+}
+
+TEST_F(PlayFrameEffectTest, TheSelfDestroyAfterADisableCountsScaledTime) {
+    struct Case {
+        float timeScale;
+        int frames;  // from the disable to the destruction
+    } cases[] = {{1, 16}, {2, 8}, {0.5f, 32}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.timeScale);
+        world.SetTimeScale(c.timeScale);
+        MakeEffect(2, PlayFrameType::Repeat);
+        fx->DestroyTime = 1.0f;
+        Start();
+        fxObject->SetActive(false);
+        RunFrames(c.frames - 1);
+        EXPECT_TRUE(handle);
+        world.Step(kStep);
+        EXPECT_FALSE(handle);
+        EXPECT_EQ(events.Take(), std::vector<std::string>{"released"});
+    }
 }
 
 TEST_F(PlayFrameEffectTest, EnablingAgainCancelsThePendingSelfDestroy) {
