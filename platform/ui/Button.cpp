@@ -1,9 +1,13 @@
 #include "platform/ui/Button.h"
 
+#include "platform/core/World.h"
+
 namespace engine {
 
 void Button::Press() {
     if (!IsActiveAndEnabled() || !IsInteractable()) return;
+    // A listener may close the button's window while the caller still holds the button.
+    World::KeepAliveScope keepAlive(GetWorld());
     onClick.Invoke();
 }
 

@@ -13,7 +13,11 @@ void Control::OnPointerExit(PointerEvent&) { isPointerInside_ = false; }
 
 void Control::OnPointerDown(PointerEvent& event) {
     if (event.button != PointerEvent::Button::Left) return;
-    if (IsInteractable() && event.input) event.input->SetSelected(&Owner());
+    if (IsInteractable() && event.input) {
+        // The selection's receivers may destroy this control's object.
+        event.input->SetSelected(&Owner());
+        if (!IsAlive()) return;
+    }
     isPointerDown_ = true;
 }
 

@@ -3,7 +3,8 @@
 // rules: an event goes to every active and enabled component of one object that has the
 // role; the "hierarchy" form picks the nearest object, from the target up through its
 // ancestors, that has a receiver. An exception from a receiver is logged and the others
-// still run.
+// still run. A receiver may destroy its own object (a close button): the dispatch holds the
+// world's keep-alive scope, and receivers destroyed meanwhile get nothing more.
 
 #include <exception>
 #include <string>
@@ -12,6 +13,7 @@
 #include "platform/core/ExceptionText.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
+#include "platform/core/World.h"
 #include "platform/ui/PointerEvent.h"
 
 namespace engine {
@@ -58,7 +60,7 @@ std::vector<Role*> ReceiversOn(const SceneObject& object) {
 template <class Role, class F>
 bool Execute(SceneObject* object, F&& call) {
     if (!object) return false;
-    const Handle<SceneObject> handle = object->GetHandle();
+    World::KeepAliveScope keepAlive(object->GetWorld());
     std::vector<Handle<Component>> receivers;
     for (Role* r : ReceiversOn<Role>(*object)) receivers.push_back(dynamic_cast<Component*>(r)->GetHandle());
     for (const auto& h : receivers) {
@@ -77,12 +79,15 @@ SceneObject* FindReceiver(SceneObject* start) {
     return nullptr;
 }
 
-// Execute on FindReceiver(start); returns the object that received it, or nullptr.
+// Execute on FindReceiver(start); returns the object that received it, or nullptr (also
+// when a receiver destroyed it).
 template <class Role, class F>
 SceneObject* ExecuteHierarchy(SceneObject* start, F&& call) {
     SceneObject* target = FindReceiver<Role>(start);
-    if (target) Execute<Role>(target, call);
-    return target;
+    if (!target) return nullptr;
+    const Handle<SceneObject> handle = target->GetHandle();
+    Execute<Role>(target, call);
+    return handle.Get();
 }
 
 }  // namespace ui_dispatch

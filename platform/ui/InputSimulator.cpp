@@ -39,6 +39,14 @@ void CollectHits(const SceneObject& object, Vector2 screen, int& depth, std::vec
 
 SceneObject* Parent(SceneObject* o) { return o->Transform().Parent() ? &o->Transform().Parent()->Owner() : nullptr; }
 
+// The object and its ancestors up to, not including, stop; taken before a dispatch, whose
+// receivers may destroy any of them.
+std::vector<Handle<SceneObject>> Chain(SceneObject* from, SceneObject* stop) {
+    std::vector<Handle<SceneObject>> chain;
+    for (SceneObject* o = from; o && o != stop; o = Parent(o)) chain.push_back(o->GetHandle());
+    return chain;
+}
+
 }  // namespace
 
 std::vector<RaycastResult> InputSimulator::RaycastAll(Vector2 screen) const {
@@ -73,40 +81,46 @@ Vector2 InputSimulator::ScreenCenterOf(const SceneObject& object) {
     return {world.x, world.y};
 }
 
-void InputSimulator::UpdateHover(SceneObject* target) {
+void InputSimulator::UpdateHover(SceneObject* newTarget) {
     PointerEvent& ev = pointer_;
     ev.input = this;
+    // Exit and enter receivers may destroy objects of either chain: both are walked by handle.
+    const Handle<SceneObject> target = newTarget ? newTarget->GetHandle() : Handle<SceneObject>();
     if (!target || !ev.pointerEnter) {
         // Innermost first, as entering went outermost last.
-        for (SceneObject* o = ev.pointerEnter.Get(); o; o = Parent(o))
-            Execute<PointerExitReceiver>(o, [&](PointerExitReceiver& r) { r.OnPointerExit(ev); });
+        for (const auto& h : Chain(ev.pointerEnter.Get(), nullptr))
+            Execute<PointerExitReceiver>(h.Get(), [&](PointerExitReceiver& r) { r.OnPointerExit(ev); });
         ev.hovered.clear();
         if (!target) {
             ev.pointerEnter.Reset();
             return;
         }
     }
-    if (ev.pointerEnter.Get() == target) return;
+    if (ev.pointerEnter.Get() == target.Get()) return;
     // The nearest object that is an ancestor of both (or either itself).
     SceneObject* common = nullptr;
     for (SceneObject* a = ev.pointerEnter.Get(); a && !common; a = Parent(a))
-        for (SceneObject* b = target; b; b = Parent(b))
+        for (SceneObject* b = target.Get(); b; b = Parent(b))
             if (a == b) {
                 common = a;
                 break;
             }
-    for (SceneObject* o = ev.pointerEnter.Get(); o && o != common; o = Parent(o)) {
-        Execute<PointerExitReceiver>(o, [&](PointerExitReceiver& r) { r.OnPointerExit(ev); });
-        std::erase_if(ev.hovered, [o](const Handle<SceneObject>& h) { return h.Get() == o; });
+    const auto entering = Chain(target.Get(), common);
+    for (const auto& h : Chain(ev.pointerEnter.Get(), common)) {
+        Execute<PointerExitReceiver>(h.Get(), [&](PointerExitReceiver& r) { r.OnPointerExit(ev); });
+        std::erase_if(ev.hovered, [&h](const Handle<SceneObject>& e) { return e == h; });
     }
-    ev.pointerEnter = target->GetHandle();
-    for (SceneObject* o = target; o && o != common; o = Parent(o)) {
-        Execute<PointerEnterReceiver>(o, [&](PointerEnterReceiver& r) { r.OnPointerEnter(ev); });
-        ev.hovered.push_back(o->GetHandle());
+    ev.pointerEnter = target;
+    for (const auto& h : entering) {
+        if (!h) continue;
+        Execute<PointerEnterReceiver>(h.Get(), [&](PointerEnterReceiver& r) { r.OnPointerEnter(ev); });
+        ev.hovered.push_back(h);
     }
 }
 
 void InputSimulator::Press(Vector2 screen) {
+    // Receivers may destroy what this step still points at (a close button its window).
+    World::KeepAliveScope keepAlive(*world_);
     PointerEvent& ev = pointer_;
     ev.input = this;
     if (pressed_) Release();
@@ -120,12 +134,14 @@ void InputSimulator::Press(Vector2 screen) {
     const RaycastResult hit = Topmost(screen);
     ev.pointerCurrentRaycast = hit;
     ev.pointerPressRaycast = hit;
+
+    if (FindReceiver<SelectReceiver>(hit.object.Get()) != selected_.Get()) SetSelected(nullptr);
+    UpdateHover(hit.object.Get());
+
+    // Read through the handle after each dispatch: a receiver may have destroyed it.
+    SceneObject* pressed =
+        ExecuteHierarchy<PointerDownReceiver>(hit.object.Get(), [&](PointerDownReceiver& r) { r.OnPointerDown(ev); });
     SceneObject* over = hit.object.Get();
-
-    if (FindReceiver<SelectReceiver>(over) != selected_.Get()) SetSelected(nullptr);
-    UpdateHover(over);
-
-    SceneObject* pressed = ExecuteHierarchy<PointerDownReceiver>(over, [&](PointerDownReceiver& r) { r.OnPointerDown(ev); });
     SceneObject* click = FindReceiver<PointerClickReceiver>(over);
     if (!pressed) pressed = click;
     const double now = Time::UnscaledTime();
@@ -146,6 +162,7 @@ void InputSimulator::Press(Vector2 screen) {
 }
 
 void InputSimulator::MoveTo(Vector2 screen) {
+    World::KeepAliveScope keepAlive(*world_);
     PointerEvent& ev = pointer_;
     ev.input = this;
     ev.delta = screen - ev.position;
@@ -179,19 +196,20 @@ void InputSimulator::ProcessDrag() {
 
 void InputSimulator::Release() {
     if (!pressed_) return;
+    World::KeepAliveScope keepAlive(*world_);
     PointerEvent& ev = pointer_;
     ev.input = this;
     ev.delta = Vector2::Zero();
     const RaycastResult hit = Topmost(ev.position);
     ev.pointerCurrentRaycast = hit;
-    SceneObject* over = hit.object.Get();
 
+    // The object under the pointer is read through its handle after each dispatch.
     Execute<PointerUpReceiver>(ev.pointerPress.Get(), [&](PointerUpReceiver& r) { r.OnPointerUp(ev); });
-    SceneObject* click = FindReceiver<PointerClickReceiver>(over);
+    SceneObject* click = FindReceiver<PointerClickReceiver>(hit.object.Get());
     if (ev.pointerClick.Get() && ev.pointerClick.Get() == click && ev.eligibleForClick)
         Execute<PointerClickReceiver>(click, [&](PointerClickReceiver& r) { r.OnPointerClick(ev); });
     const bool wasDragging = ev.pointerDrag.Get() && ev.dragging;
-    if (wasDragging) ExecuteHierarchy<DropReceiver>(over, [&](DropReceiver& r) { r.OnDrop(ev); });
+    if (wasDragging) ExecuteHierarchy<DropReceiver>(hit.object.Get(), [&](DropReceiver& r) { r.OnDrop(ev); });
     ev.eligibleForClick = false;
     ev.pointerPress.Reset();
     ev.rawPointerPress.Reset();
@@ -202,9 +220,9 @@ void InputSimulator::Release() {
     pressed_ = false;
     if (touchMode) {
         UpdateHover(nullptr);
-    } else if (over != ev.pointerEnter.Get()) {
+    } else if (hit.object.Get() != ev.pointerEnter.Get()) {
         UpdateHover(nullptr);
-        UpdateHover(over);
+        UpdateHover(hit.object.Get());
     }
 }
 
@@ -219,6 +237,7 @@ void InputSimulator::Tap(Vector2 screen) {
 }
 
 void InputSimulator::Scroll(Vector2 screen, Vector2 delta) {
+    World::KeepAliveScope keepAlive(*world_);
     PointerEvent ev = pointer_;
     ev.input = this;
     ev.position = screen;
@@ -229,11 +248,14 @@ void InputSimulator::Scroll(Vector2 screen, Vector2 delta) {
 
 void InputSimulator::SetSelected(SceneObject* object) {
     if (selected_.Get() == object) return;
+    World::KeepAliveScope keepAlive(*world_);
     InputEvent ev;
     ev.input = this;
+    const Handle<SceneObject> next = object ? object->GetHandle() : Handle<SceneObject>();
     if (SceneObject* old = selected_.Get()) Execute<DeselectReceiver>(old, [&](DeselectReceiver& r) { r.OnDeselect(ev); });
-    selected_ = object ? object->GetHandle() : Handle<SceneObject>();
-    if (object) Execute<SelectReceiver>(object, [&](SelectReceiver& r) { r.OnSelect(ev); });
+    // The deselect receivers may have destroyed the object to select.
+    selected_ = next;
+    if (SceneObject* o = next.Get()) Execute<SelectReceiver>(o, [&](SelectReceiver& r) { r.OnSelect(ev); });
 }
 
 void InputSimulator::Submit() {

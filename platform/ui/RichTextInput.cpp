@@ -1,6 +1,7 @@
 #include "platform/ui/RichTextInput.h"
 
 #include "platform/core/TextCodec.h"
+#include "platform/core/World.h"
 
 namespace engine {
 
@@ -19,10 +20,15 @@ void RichTextInput::SetText(std::string text) {
     if (limited == text_) return;
     text_ = std::move(limited);
     if (RichTextLabel* label = textComponent.Get()) label->SetText(text_);
+    // Listeners get the text by reference: it must outlive one that destroys the field.
+    World::KeepAliveScope keepAlive(GetWorld());
     onValueChanged.Invoke(text_);
 }
 
-void RichTextInput::EndEdit() { onEndEdit.Invoke(text_); }
+void RichTextInput::EndEdit() {
+    World::KeepAliveScope keepAlive(GetWorld());
+    onEndEdit.Invoke(text_);
+}
 
 void RichTextInput::SetCharacterLimit(int limit) {
     characterLimit_ = limit;

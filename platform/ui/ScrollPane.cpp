@@ -6,6 +6,7 @@
 
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
+#include "platform/core/World.h"
 #include "platform/ui/SlideAxis.h"
 
 namespace engine {
@@ -81,7 +82,7 @@ void ScrollPane::Hook(Handle<Scrollbar>& slot, HookId& id, int axis) {
         if (!pane) return;
         pane->fromScrollbar_ = true;
         pane->SetNormalizedAlong(value, axis);
-        pane->fromScrollbar_ = false;
+        if (self) pane->fromScrollbar_ = false;  // unless the move closed the view
     });
 }
 
@@ -250,6 +251,8 @@ void ScrollPane::RecordState() {
 void ScrollPane::NotifyMoved() {
     UpdateScrollbars();
     RecordState();
+    // A listener may close the view: callers touch nothing of it afterwards unless IsAlive().
+    World::KeepAliveScope keepAlive(GetWorld());
     onValueChanged.Invoke(NormalizedPosition());
 }
 
@@ -370,6 +373,9 @@ void ScrollPane::OnLateUpdate() {
         }
         if (movementType == MovementType::Clamped) position += CalculateOffset(position - start);
         moved = SetContentAnchoredPosition(position);
+        // A listener may have closed the view or removed its content.
+        box = content.Get();
+        if (!IsAlive() || !box) return;
     }
     if (dragging_ && inertia && dt > 0) {
         // The drag's speed over the last frame, smoothed over about a tenth of a second,

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/core/Transform.h"
+#include "platform/core/World.h"
 
 namespace engine {
 
@@ -28,7 +29,10 @@ void Scrollbar::Set(float v, bool notify) {
     if (snapped == value_) return;
     value_ = snapped;
     UpdateVisuals();
-    if (notify) onValueChanged.Invoke(value_);
+    if (!notify) return;
+    // A listener may destroy the bar's object (a scroll view bound to it may close its window).
+    World::KeepAliveScope keepAlive(GetWorld());
+    onValueChanged.Invoke(value_);
 }
 
 void Scrollbar::SetSize(float v) {
@@ -37,8 +41,10 @@ void Scrollbar::SetSize(float v) {
 }
 
 void Scrollbar::SetNumberOfSteps(int steps) {
+    World::KeepAliveScope keepAlive(GetWorld());
     numberOfSteps_ = steps;
     Set(value_, true);
+    if (!IsAlive()) return;
     UpdateVisuals();
 }
 
@@ -75,7 +81,7 @@ void Scrollbar::MoveTo(const PointerEvent& event) {
 
 void Scrollbar::OnPointerDown(PointerEvent& event) {
     Control::OnPointerDown(event);
-    if (event.button != PointerEvent::Button::Left || !IsInteractable()) return;
+    if (!IsAlive() || event.button != PointerEvent::Button::Left || !IsInteractable()) return;
     MoveTo(event);
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/core/Transform.h"
+#include "platform/core/World.h"
 
 namespace engine {
 
@@ -31,25 +32,32 @@ void Slider::Set(float v, bool notify) {
     if (clamped == value_) return;
     value_ = clamped;
     UpdateVisuals();
-    if (notify) onValueChanged.Invoke(value_);
+    if (!notify) return;
+    // A listener may destroy the slider's object while the caller still holds the slider.
+    World::KeepAliveScope keepAlive(GetWorld());
+    onValueChanged.Invoke(value_);
 }
 
+// The setters below draw after notifying: not when a listener destroyed the slider.
 void Slider::SetMinValue(float v) {
+    World::KeepAliveScope keepAlive(GetWorld());
     minValue_ = v;
     Set(value_, true);
-    UpdateVisuals();
+    if (IsAlive()) UpdateVisuals();
 }
 
 void Slider::SetMaxValue(float v) {
+    World::KeepAliveScope keepAlive(GetWorld());
     maxValue_ = v;
     Set(value_, true);
-    UpdateVisuals();
+    if (IsAlive()) UpdateVisuals();
 }
 
 void Slider::SetWholeNumbers(bool v) {
+    World::KeepAliveScope keepAlive(GetWorld());
     wholeNumbers_ = v;
     Set(value_, true);
-    UpdateVisuals();
+    if (IsAlive()) UpdateVisuals();
 }
 
 void Slider::SetDirection(Direction d) {
@@ -95,7 +103,7 @@ void Slider::UpdateDrag(const PointerEvent& event) {
 
 void Slider::OnPointerDown(PointerEvent& event) {
     Control::OnPointerDown(event);
-    if (event.button != PointerEvent::Button::Left || !IsInteractable()) return;
+    if (!IsAlive() || event.button != PointerEvent::Button::Left || !IsInteractable()) return;
     UpdateDrag(event);
 }
 

@@ -1,5 +1,7 @@
 #include "platform/ui/UiTrigger.h"
 
+#include "platform/core/World.h"
+
 namespace engine {
 
 UiTrigger::Callback& UiTrigger::EntryFor(Kind kind) {
@@ -17,10 +19,15 @@ const UiTrigger::Callback* UiTrigger::FindEntry(Kind kind) const {
 
 void UiTrigger::Execute(Kind kind, InputEvent& event) {
     // By index, over the entries there were when the event came: a listener may add
-    // entries (moving the vector's storage); Invoke itself runs over its own snapshot.
+    // entries (moving the vector's storage); Invoke itself runs over its own snapshot. A
+    // listener that destroyed this trigger's object ends the event here.
+    World::KeepAliveScope keepAlive(GetWorld());
     const std::size_t count = triggers.size();
-    for (std::size_t i = 0; i < count && i < triggers.size(); ++i)
-        if (triggers[i].kind == kind) triggers[i].callback.Invoke(event);
+    for (std::size_t i = 0; i < count && i < triggers.size(); ++i) {
+        if (triggers[i].kind != kind) continue;
+        triggers[i].callback.Invoke(event);
+        if (!IsAlive()) return;
+    }
 }
 
 void UiTrigger::OnCloned(const CloneMap& map) {

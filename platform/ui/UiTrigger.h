@@ -91,7 +91,7 @@ public:
     void OnCancel(InputEvent& event) override { Execute(Kind::Cancel, event); }
 
 protected:
-    // Runs every entry of the kind, in order.
+    // Runs every entry of the kind, in order, until one destroys this trigger's object.
     void Execute(Kind kind, InputEvent& event);
     void OnCloned(const CloneMap& map) override;
 };

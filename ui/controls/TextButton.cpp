@@ -26,6 +26,7 @@ void TextButton::OnCloned(const engine::CloneMap& map) {
 
 void TextButton::OnPointerDown(engine::PointerEvent& event) {
     Button::OnPointerDown(event);
+    if (!IsAlive()) return;  // the selection's receivers destroyed it
     my_curPointDownTime = static_cast<float>(engine::Time::UnscaledTime());
     my_isStartPress = true;
     my_longPressTrigger = false;

@@ -2,6 +2,7 @@
 
 #include "platform/core/Checked.h"
 #include "platform/core/Clock.h"
+#include "platform/core/World.h"
 
 namespace {
 
@@ -53,23 +54,38 @@ void TriggerButton::ResetTime() {
     mSecondTime.reset();
 }
 
+// The gestures fired directly hold the keep-alive scope: a listener may destroy the
+// button's object (its window) while the caller still holds the button. A listener that
+// did so ends the handling there, in these and in the event handlers below; the drag and
+// drop delegates are called through copies, so one may replace or clear itself.
+
 void TriggerButton::DoubleClick() {
-    if (mEnabled) mOnDoubleClick.Invoke();
+    engine::World::KeepAliveScope keepAlive(GetWorld());
+    if (mEnabled) {
+        mOnDoubleClick.Invoke();
+        if (!IsAlive()) return;
+    }
     ResetTime();
 }
 
 void TriggerButton::OnceClick() {
+    engine::World::KeepAliveScope keepAlive(GetWorld());
     if (!mIsOnDrag && mEnabled) mOnOnceClick.Invoke();
 }
 
 void TriggerButton::LongPress() {
+    engine::World::KeepAliveScope keepAlive(GetWorld());
     if (!mIsOnDrag) mOnLongPress.Invoke();
 }
 
-void TriggerButton::LongPressEnd() { mOnLongPressEnd.Invoke(); }
+void TriggerButton::LongPressEnd() {
+    engine::World::KeepAliveScope keepAlive(GetWorld());
+    mOnLongPressEnd.Invoke();
+}
 
 void TriggerButton::OnPointerDown(engine::PointerEvent& event) {
     UiTrigger::OnPointerDown(event);
+    if (!IsAlive()) return;
     const double now = Now();
     if (!mFirstTime) {
         mFirstTime = now;
@@ -97,7 +113,11 @@ void TriggerButton::OnUpdate() {
 void TriggerButton::OnPointerUp(engine::PointerEvent& event) {
     mIsPointerDown = false;
     UiTrigger::OnPointerUp(event);
-    if (mLongPressTriggered) LongPressEnd();
+    if (!IsAlive()) return;
+    if (mLongPressTriggered) {
+        LongPressEnd();
+        if (!IsAlive()) return;
+    }
     if (mFirstTime && mSecondTime) {
         const bool isDouble = ElapsedMilliseconds(*mFirstTime, *mSecondTime) < 400 && !mLongPressTriggered;
         ResetTime();
@@ -112,23 +132,33 @@ void TriggerButton::OnPointerUp(engine::PointerEvent& event) {
 void TriggerButton::OnBeginDrag(engine::PointerEvent& event) {
     mIsOnDrag = true;
     if (!CanDrag || mLongPressTriggered) return;
-    if (mBeginDragDel) mBeginDragDel();
-    if (BeginDragParamDel) BeginDragParamDel(event);
+    if (Action begin = mBeginDragDel) {
+        begin();
+        if (!IsAlive()) return;
+    }
+    if (PointerAction begin = BeginDragParamDel) begin(event);
 }
 
 void TriggerButton::OnDrag(engine::PointerEvent& event) {
     if (!CanDrag || mLongPressTriggered) return;
     UiTrigger::OnDrag(event);
-    if (OnDragDel) OnDragDel(event);
-    if (OnDragDel_Pure) OnDragDel_Pure();
+    if (!IsAlive()) return;
+    if (PointerAction step = OnDragDel) {
+        step(event);
+        if (!IsAlive()) return;
+    }
+    if (Action step = OnDragDel_Pure) step();
 }
 
 void TriggerButton::OnEndDrag(engine::PointerEvent& event) {
     ResetTime();
     mIsOnDrag = false;
     if (!CanDrag) return;
-    if (EndDragDel) EndDragDel(event);
-    if (EndDragParamDel) EndDragParamDel(event);
+    if (PointerAction end = EndDragDel) {
+        end(event);
+        if (!IsAlive()) return;
+    }
+    if (PointerAction end = EndDragParamDel) end(event);
 }
 
 TriggerButton* TriggerButton::DraggedButton(const engine::PointerEvent& event) {
@@ -141,20 +171,28 @@ TriggerButton* TriggerButton::DraggedButton(const engine::PointerEvent& event) {
 void TriggerButton::OnDrop(engine::PointerEvent& event) {
     if (!CanDrop) return;
     UiTrigger::OnDrop(event);
-    if (mOnDropDel && DraggedButton(event)) mOnDropDel(&Owner(), OnDropItemIndex);
+    if (!IsAlive()) return;
+    if (ObjectIndexAction drop = mOnDropDel; drop && DraggedButton(event)) drop(&Owner(), OnDropItemIndex);
 }
 
 void TriggerButton::OnPointerEnter(engine::PointerEvent& event) {
     if (!CanDrop) return;
     UiTrigger::OnPointerEnter(event);
-    if (!OnDragAttach || !event.dragging) return;
+    if (!IsAlive() || !OnDragAttach || !event.dragging) return;
     TriggerButton* dragged = DraggedButton(event);
-    if (dragged && &dragged->Owner() != &Owner()) OnDragAttach(&Owner(), OnDropItemIndex);
+    if (dragged && &dragged->Owner() != &Owner()) {
+        const ObjectIndexAction attach = OnDragAttach;
+        attach(&Owner(), OnDropItemIndex);
+    }
 }
 
 void TriggerButton::OnPointerExit(engine::PointerEvent& event) {
     if (!CanDrop) return;
     UiTrigger::OnPointerExit(event);
+    if (!IsAlive()) return;
     // Also when the dragged button leaves its own element.
-    if (OnDragAttach && event.dragging && DraggedButton(event)) OnDragAttach(nullptr, OnDropItemIndex);
+    if (OnDragAttach && event.dragging && DraggedButton(event)) {
+        const ObjectIndexAction attach = OnDragAttach;
+        attach(nullptr, OnDropItemIndex);
+    }
 }
