@@ -81,13 +81,16 @@ public:
     Handle InitializeAsync(bool autoRelease = false);
     // Fetches the server's hash of every catalog; the result lists, in settings order, the
     // ids whose hash differs from the catalog in use. Fails when not initialised, when a hash
-    // cannot be fetched or is not a hash.
+    // cannot be fetched (an answer above Settings().maxCatalogHashBytes included) or is not
+    // a hash.
     NamesHandle CheckForCatalogUpdates(bool autoRelease = false);
     // Downloads these catalogs, checks each against the server's hash, stores it in the
     // catalog cache and uses it from then on. The result lists the ids updated. Fails (and
-    // keeps the catalog in use) for an unknown id or a download that fails its checks.
+    // keeps the catalog in use) for an unknown id or a download that fails its checks (a
+    // catalog above Settings().maxCatalogBytes, a hash above its cap).
     NamesHandle UpdateCatalogs(std::vector<std::string> ids, bool autoRelease = true);
-    // The locations of the catalogs in use that carry label (an empty list when none does).
+    // The locations of the catalogs in use that carry label (an empty list when none does):
+    // handles sharing their catalog's records, whole after the catalog is updated.
     LocationsHandle LoadResourceLocations(std::string label, bool autoRelease = false);
     // Brings every dependency of location into the bundle cache: a bundle already cached
     // with the right size and hash is kept, the others are downloaded (each with its declared

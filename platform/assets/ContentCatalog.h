@@ -37,9 +37,9 @@ struct BundleInfo {
 // repeats itself.
 struct CatalogRecords {
     struct Location {
-        std::uint32_t key, keyLength;                      // in text
-        std::uint32_t labels, labelsLength;                // in text, joined by ','
-        std::uint32_t dependencies, dependencyCount;       // in positions
+        std::uint32_t key, keyLength;                 // in text
+        std::uint32_t labels, labelsLength;           // in text, joined by ','
+        std::uint32_t dependencies, dependencyCount;  // in positions
     };
     std::vector<BundleInfo> bundles;
     std::vector<Location> locations;

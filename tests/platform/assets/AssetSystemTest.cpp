@@ -354,8 +354,8 @@ TEST_F(AssetSystemTest, UpdateThatFailsItsChecksKeepsTheCatalogInUse) {
 
 TEST_F(AssetSystemTest, DownloadsDependenciesIntoTheCacheCheckedAndOnlyOnce) {
     AssetContent served;
-    served.Bundle("a.bundle", std::string(3000, 'a')).Bundle("b.bundle", std::string(1000, 'b'))
-        .Location("x", {"KROP"}, {"a.bundle", "b.bundle"}).Location("y", {"KROP"}, {"b.bundle"});
+    served.Bundle("a.bundle", std::string(3000, 'a')).Bundle("b.bundle", std::string(1000, 'b')).Bundle("empty.bundle", "")
+        .Location("x", {"KROP"}, {"a.bundle", "b.bundle", "empty.bundle"}).Location("y", {"KROP"}, {"b.bundle"});
     const auto krop = ServeAndUpdate(served);
     ASSERT_EQ(krop.size(), 2u);
 
@@ -367,7 +367,8 @@ TEST_F(AssetSystemTest, DownloadsDependenciesIntoTheCacheCheckedAndOnlyOnce) {
     EXPECT_EQ(first->Progress(), 1.0f);
     EXPECT_EQ(persistent.Read("AssetBundleCache/a.bundle"), served.BundleData("a.bundle"));
     EXPECT_EQ(persistent.Read("AssetBundleCache/b.bundle"), served.BundleData("b.bundle"));
-    EXPECT_EQ(server.RequestCount(), 2u);
+    EXPECT_EQ(persistent.Read("AssetBundleCache/empty.bundle"), "") << "a cap of 0 bytes is a cap, and an empty body fits";
+    EXPECT_EQ(server.RequestCount(), 3u);
     EXPECT_EQ(assets().LiveHandles(), 1u) << "a download handle is kept until released";
     assets().Release(first);
     EXPECT_EQ(assets().LiveHandles(), 0u);
@@ -375,7 +376,7 @@ TEST_F(AssetSystemTest, DownloadsDependenciesIntoTheCacheCheckedAndOnlyOnce) {
     auto second = assets().DownloadDependencies(krop[1]);
     Await(*second);
     EXPECT_TRUE(second->Succeeded());
-    EXPECT_EQ(server.RequestCount(), 2u) << "a cached bundle that matches its hash is not fetched again";
+    EXPECT_EQ(server.RequestCount(), 3u) << "a cached bundle that matches its hash is not fetched again";
     assets().Release(second);
     assets().Release(second);  // twice does nothing
 }
@@ -414,7 +415,8 @@ TEST_F(AssetSystemTest, ABundleThatFailsIsNotCachedAndARetryAfterMendingWorks) {
 
     const std::pair<const char*, ContentServer::Fault> faults[] = {
         {"wrong bytes, same size", ContentServer::Fault::WrongBody("wrong bytes")},
-        {"wrong size", ContentServer::Fault::WrongBody("short")},
+        {"shorter than declared", ContentServer::Fault::WrongBody("short")},
+        {"longer than declared", ContentServer::Fault::WrongBody("right bytes, and then some")},
         {"404", ContentServer::Fault::NotFound()},
         {"dropped", ContentServer::Fault::DropConnection()},
     };
