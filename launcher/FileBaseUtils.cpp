@@ -204,22 +204,12 @@ bool FileBaseUtils::DeleteDirectoryUnlessHeld(const std::string& path) {
 }
 
 bool FileBaseUtils::ClearDirectoryUnlessHeld(const std::string& path) {
-    bool cleared = true;
-    try {
-        std::error_code ec;
-        for (const auto& entry : fs::directory_iterator(path, ec)) {
-            std::error_code removeError;
-            if (!engine::RemoveUnlessHeld(entry.path(), removeError) && removeError) {
-                engine::EngineLog::Error(
-                    fs::filesystem_error("cannot delete", entry.path(), removeError).what());
-                cleared = false;
-            }
-        }
-    } catch (const std::exception& e) {
-        engine::EngineLog::Error(e.what());
-        return false;
+    std::error_code ec;
+    engine::SweepUnheld(path, "", ec);
+    if (ec) {
+        engine::EngineLog::Error(fs::filesystem_error("cannot empty", path, ec).what());
     }
-    return cleared;
+    return !ec;
 }
 
 std::string FileBaseUtils::AotMetadataPath() {

@@ -10,6 +10,7 @@
 #include "launcher/Window_PreloadBar.h"
 #include "platform/io/AppFacts.h"
 #include "platform/io/EngineLog.h"
+#include "platform/io/LiveHold.h"
 #include "platform/io/SettingsStore.h"
 
 std::function<void()> HotAssetLoader::_onLoadSuc;
@@ -82,13 +83,16 @@ void HotAssetLoader::InitAssetSystem() {
         return;
     }
 
-    try {
-        if (std::filesystem::exists(_catalogPath)) {
-            std::filesystem::remove_all(_catalogPath);
+    // Emptied, the folder kept, of what no live process holds: another start on the same
+    // folder may be writing its catalog into it now (AtomicFile holds its temporary file).
+    std::error_code ec;
+    if (std::filesystem::exists(_catalogPath, ec)) {
+        engine::SweepUnheld(_catalogPath, "", ec);
+        if (ec) {
+            TDebug::Log(std::filesystem::filesystem_error("cannot delete", _catalogPath, ec).what());
+        } else {
             TDebug::Log("delete catalog cache done!");
         }
-    } catch (const std::exception& e) {
-        TDebug::Log(e.what());
     }
 
     auto init = engine::AssetSystem::Current().InitializeAsync();

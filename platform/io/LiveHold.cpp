@@ -110,13 +110,25 @@ bool RemoveUnlessHeld(const fs::path& path, std::error_code& ec) {
     return true;
 }
 
-void SweepUnheld(const fs::path& folder, const std::string& prefix) {
-    std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(folder, ec)) {
-        if (!entry.path().filename().string().starts_with(prefix)) continue;
-        std::error_code ignored;
-        RemoveUnlessHeld(entry.path(), ignored);
+void SweepUnheld(const fs::path& folder, const std::string& prefix, std::error_code& ec) {
+    ec.clear();
+    std::error_code listError;
+    fs::directory_iterator it(folder, listError);
+    if (listError) {
+        if (listError != std::errc::no_such_file_or_directory) ec = listError;
+        return;
     }
+    for (const fs::directory_iterator end; it != end; it.increment(listError)) {
+        if (!it->path().filename().string().starts_with(prefix)) continue;
+        std::error_code removeError;
+        if (!RemoveUnlessHeld(it->path(), removeError) && removeError && !ec) ec = removeError;
+    }
+    if (listError && !ec) ec = listError;
+}
+
+void SweepUnheld(const fs::path& folder, const std::string& prefix) {
+    std::error_code ignored;
+    SweepUnheld(folder, prefix, ignored);
 }
 
 }  // namespace engine

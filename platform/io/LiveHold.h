@@ -46,8 +46,11 @@ class LiveHold {
 // replaced meanwhile (the next sweep looks again), or on an error, which goes to ec.
 bool RemoveUnlessHeld(const std::filesystem::path& path, std::error_code& ec);
 
-// RemoveUnlessHeld on every entry of folder whose name starts with prefix ("" for all).
-// Errors are passed over: what stays is looked at again by the next sweep.
+// RemoveUnlessHeld on every entry of folder whose name starts with prefix ("" for all); a
+// missing folder holds nothing. An error does not stop the sweep (what stays is looked at
+// again by the next one): the first goes to ec.
+void SweepUnheld(const std::filesystem::path& folder, const std::string& prefix, std::error_code& ec);
+// The same, errors passed over.
 void SweepUnheld(const std::filesystem::path& folder, const std::string& prefix = "");
 
 }  // namespace engine

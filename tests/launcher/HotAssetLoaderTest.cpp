@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "fixtures/HoldingProcess.h"
 #include "fixtures/StartupEnvironment.h"
 
 namespace fs = std::filesystem;
@@ -79,10 +80,16 @@ TEST_F(HotAssetLoaderTest, NoNewerServerVersionCallsBackAtOnceAndDeletesNothing)
 TEST_F(HotAssetLoaderTest, NoChangedCatalogCallsBackWithoutStoringTheVersion) {
     LoadProfile("1");
     AssetContent::Write(CatalogCache() / "main.catalog", "stale");
+    AssetContent::Write(CatalogCache() / ".main.catalog.tmp-dead00", "a killed save's");
+    // Another start on the same folder is saving its catalog: its temporary file is held.
+    AssetContent::Write(CatalogCache() / ".main.catalog.tmp-live00", "another start's save");
+    HoldingProcess saving(CatalogCache() / ".main.catalog.tmp-live00");
+    ASSERT_TRUE(saving.Holds());
     Start();
     ASSERT_TRUE(RunUntil([&] { return Settled(); }));
     EXPECT_EQ(done, 1);
-    EXPECT_FALSE(fs::exists(CatalogCache()));
+    EXPECT_EQ(ScopedTempDir::EntryNames(CatalogCache()), std::vector<std::string>{".main.catalog.tmp-live00"})
+        << "emptied of what no live start holds";
     EXPECT_TRUE(log.Contains("delete catalog cache done!"));
     EXPECT_TRUE(log.Contains("无资源更新"));
     EXPECT_FALSE(engine::SettingsStore::HasKey("BundleVersion")) << "the next start checks again";

@@ -1,6 +1,7 @@
 // Two players on one persistent folder: two start-ups run at once in child processes on the
-// same device, each downloading and unpacking the module archive into the same module root,
-// and each must launch without a retry box, round after round.
+// same device, each updating the asset catalogs and bundles into the same caches and
+// downloading and unpacking the module archive into the same module root, and each must
+// launch without a retry box, round after round.
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -21,19 +22,33 @@ constexpr const char* kLaunchLine = "test module a: Launch Game.GameLauncher";
 class SharedFolderTest : public StartupEnvironment {
   protected:
     SharedFolderTest() {
-        // The package's logic version is below the server's: every start downloads the
-        // archive, empties the module root and unpacks.
+        // The stored asset version and the package's logic version are below the server's:
+        // every start clears the catalog cache, updates the catalog, fetches the preload
+        // bundles, downloads the archive, empties the module root and unpacks.
         WriteAppSetting("1.0.3", "1");
         engine::SettingsStore::SetFloat("BundleVersion", 1);
         StoreMetadata(1);
         engine::SettingsStore::Save();
+        AssetContent served;
+        for (int i = 0; i < 8; ++i) {
+            const std::string name = "b" + std::to_string(i) + ".bundle";
+            served.Bundle(name, std::string(64 << 10, 'A' + i)).Location("loc" + std::to_string(i), {"KROP"}, {name});
+        }
+        served.Serve(server, kAssetFolder);
         // Data files beside the module make each unpack last long enough to overlap.
         const std::string module = ScrambledModule(FileBytes(SHELL_TEST_MODULE_A));
         ZipBuilder zip;
         zip.File("l", module);
         for (int i = 0; i < 24; ++i)
             zip.File("data/part" + std::to_string(i) + ".bin", std::string(64 << 10, 'a' + i % 26));
-        ServeSignedArchive(AsText(zip.Build()), module);
+        const std::string archive = AsText(zip.Build());
+        AppInfo info;
+        info.bundleVersion = "2";
+        info.logicVersion = "2";
+        info.logicHash = Sha256Hex(archive);
+        info.moduleHash = Sha256Hex(module);
+        server.Put(DllPath(info.version, "l.bytes"), archive);
+        ServeAppInfo(info);
     }
 
     std::size_t LaunchLines() const {
@@ -69,7 +84,7 @@ class SharedFolderTest : public StartupEnvironment {
     }
 };
 
-TEST_F(SharedFolderTest, TwoStartsUnpackingIntoOneFolderAtOnceBothLaunch) {
+TEST_F(SharedFolderTest, TwoStartsUpdatingAndUnpackingIntoOneFolderAtOnceBothLaunch) {
     constexpr int kRounds = 12;
     int failed = 0;
     for (int round = 0; round < kRounds; ++round) {
@@ -93,6 +108,7 @@ TEST_F(SharedFolderTest, TwoStartsUnpackingIntoOneFolderAtOnceBothLaunch) {
     EXPECT_EQ(ScopedTempDir::EntryNames(Persistent(kModuleRoot)), std::vector<std::string>{"2"});
     EXPECT_EQ(root.Read((fs::path("files/Android") / kModuleRoot / "2/data/part23.bin").string()),
               std::string(64 << 10, 'a' + 23 % 26));
+    EXPECT_EQ(root.Read("files/AssetBundleCache/b7.bundle"), std::string(64 << 10, 'A' + 7));
 }
 
 }  // namespace
