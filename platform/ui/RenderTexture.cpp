@@ -17,8 +17,10 @@ void RenderTexture::Blit(const std::shared_ptr<const Texture>& source,
     }
     destination->SetTexels(source->Texels());
     if (material && destination->HasTexels()) {
-        const std::shared_ptr<Shader>& shader = material->GetShader();
-        if (shader && shader->GetImageProgram()) shader->GetImageProgram()(*source, *destination, *material);
+        // Copies: a program may set another shader or program while it runs.
+        const std::shared_ptr<Shader> shader = material->GetShader();
+        const Shader::ImageProgram program = shader ? shader->GetImageProgram() : nullptr;
+        if (program) program(*source, *destination, *material);
     }
     destination->blits_.push_back(
         {source, material, material ? std::make_shared<const Material>(*material) : nullptr});

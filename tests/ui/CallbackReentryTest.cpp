@@ -376,6 +376,28 @@ Subject TextButtonSelectedByAPress(CallbackReentryTest& t) {
             }};
 }
 
+// Game code's component under a sign: its enable hook runs a callback.
+class EnableHook : public engine::Behaviour {
+  public:
+    std::function<void()> onEnable;
+
+  protected:
+    void OnEnable() override {
+        if (const auto f = onEnable) f();
+    }
+};
+// Showing the on sign runs the hook, which closes the button.
+Subject TextButtonSetState(CallbackReentryTest& t) {
+    TextButton* b = MakeTextButton(t);
+    SceneObject* on = t.MakeUi("On", {0, 0}, {10, 10}, &b->Owner());
+    SceneObject* off = t.MakeUi("Off", {0, 0}, {10, 10}, &b->Owner());
+    on->SetActive(false);
+    on->AddComponent<EnableHook>()->onEnable = t.Callback<>();
+    b->signOn = on->GetHandle();
+    b->signOff = off->GetHandle();
+    return {b->Owner().GetHandle(), nullptr, [b] { b->SetState(true); }};
+}
+
 // ---- Scroll views and their scrollbars, sliders, input fields
 
 // A 200 x 200 view over a 200 x 1000 content at its top, with a vertical scrollbar.
@@ -542,6 +564,8 @@ std::vector<Row> Table() {
     add("Button", "click listener on Press", &ButtonPressCalled);
     add("TextButton", "long-press listener in the frame", &TextButtonLongPress);
     add("TextButton", "select listener on its object on a press", &TextButtonSelectedByAPress);
+    add("TextButton", "enable hook under the sign SetState shows", &TextButtonSetState,
+        {Act::DestroysAtOnce, Act::DestroysLater});
 
     // ---- Scroll views, scrollbars, sliders, input fields
     add("ScrollPane", "value listener on a wheel turn", &ScrollViewWheel);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Time.h"
+#include "platform/core/World.h"
 #include "platform/io/EngineLog.h"
 #include "platform/ui/Shader.h"
 
@@ -89,10 +90,13 @@ void TextButton::ApplyGrey(bool active, const std::shared_ptr<engine::Material>&
 }
 
 void TextButton::SetState(bool isOn) {
+    // Showing a sign runs its components' enable hooks, which may destroy the button.
+    engine::World::KeepAliveScope keepAlive(GetWorld());
     if (engine::SceneObject* on = signOn.Get())
         on->SetActive(isOn);
     else
         engine::EngineLog::Error("TextButton " + Name() + ": signOn is not bound");
+    if (!IsAlive()) return;
     if (engine::SceneObject* off = signOff.Get())
         off->SetActive(!isOn);
     else

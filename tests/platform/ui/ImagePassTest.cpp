@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "fixtures/WorldFixture.h"
@@ -144,4 +145,23 @@ TEST_F(ImagePassTest, BlitRefusesMissingTexturesAndSizeMismatches) {
                         std::make_shared<engine::Material>(AddRedShader()));
     EXPECT_FALSE(sized->HasTexels());
     EXPECT_EQ(sized->Blits().size(), 1u);
+}
+
+TEST_F(ImagePassTest, AOneShotProgramMayClearItselfWhileItRuns) {
+    auto shader = std::make_shared<engine::Shader>("Test/OneShot", std::vector<std::string>{});
+    engine::Shader* raw = shader.get();
+    shader->SetImageProgram([raw, tint = std::string("a capture long enough to live on the heap")](
+                                const Texture&, Texture& destination, const engine::Material&) {
+        raw->SetImageProgram(nullptr);
+        std::vector<Color32> texels = destination.Texels();
+        for (Color32& c : texels) c.g = static_cast<std::uint8_t>(tint.size());  // reads its capture
+        destination.SetTexels(std::move(texels));
+    });
+    auto material = std::make_shared<engine::Material>(shader);
+    auto destination = std::make_shared<RenderTexture>("Target", 2, 1);
+    RenderTexture::Blit(Picture({1, 1, 1, 255}), destination, material);
+    EXPECT_EQ(destination->Texels()[0].g, 41) << "the program ran with its capture";
+    EXPECT_FALSE(shader->GetImageProgram()) << "and cleared itself";
+    RenderTexture::Blit(Picture({1, 1, 1, 255}), destination, material);
+    EXPECT_EQ(destination->Texels()[0].g, 1) << "a plain copy from then on";
 }
