@@ -20,6 +20,7 @@
 #include <cctype>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <type_traits>
@@ -39,8 +40,16 @@
 #include "platform/ui/SpriteImage.h"
 #include "platform/ui/TextureImage.h"
 #include "platform/ui/UiTrigger.h"
+#include "ui/animation/UIAnimationBaseCtrl.h"
+#include "ui/controls/IScrollWindow.h"
+#include "ui/controls/SelectBtnCoolTime.h"
 #include "ui/controls/TextButton.h"
+#include "ui/controls/TextScroller.h"
 #include "ui/controls/TriggerButton.h"
+#include "ui/controls/UIScroller.h"
+#include "ui/controls/UIScrollerLine.h"
+#include "ui/effects/DestroySelf.h"
+#include "ui/effects/PlayFrameEffect.h"
 
 using engine::Handle;
 using engine::InputEvent;
@@ -526,6 +535,298 @@ Subject InputFieldEndEdit(CallbackReentryTest& t) {
     return {field->Owner().GetHandle(), [field] { field->onEndEdit.RemoveAllListeners(); }, [field] { field->EndEdit(); }};
 }
 
+// ---- Recycling lists, text scrollers, the tween controller, pooled effects
+
+// Game code on an object: runs its handlers when the object is switched on or off (through
+// a copy, as the handler may clear itself).
+class ActiveHandler : public engine::Behaviour {
+  public:
+    std::function<void()> onEnable;
+    std::function<void()> onDisable;
+
+  protected:
+    void OnEnable() override {
+        if (const auto f = onEnable) f();
+    }
+    void OnDisable() override {
+        if (const auto f = onDisable) f();
+    }
+};
+
+// A 200 x 630 scroll view (no inertia, set positions stay) over a content whose top-left
+// corner is its origin: the list views' setting.
+struct ListView {
+    SceneObject* object;
+    engine::ScrollPane* pane;
+    UiRect* content;
+};
+ListView MakeListView(CallbackReentryTest& t) {
+    SceneObject* o = t.MakeUi("List", {0, 0}, {200, 630});
+    auto* pane = o->AddComponent<engine::ScrollPane>();
+    pane->movementType = engine::ScrollPane::MovementType::Unrestricted;
+    pane->inertia = false;
+    auto* content = t.MakeUi("Content", {0, 0}, {200, 0}, o)->GetComponent<UiRect>();
+    content->SetAnchorMin({0, 1});
+    content->SetAnchorMax({0, 1});
+    content->SetPivot({0, 1});
+    pane->content = Handle<UiRect>(content);
+    return {o, pane, content};
+}
+// The owner's answer to "provide the entry for n", once armed: the callback under test for
+// the first index asked, a sentinel ("ask") for every later one. No entry is made: the
+// lists keep asking for what they lack, which is what the sentinels see.
+std::function<void(int)> AskOnce(CallbackReentryTest& t, std::shared_ptr<bool> armed) {
+    return [armed, asked = std::make_shared<int>(0), callback = t.Callback<int>(),
+            later = t.Sentinel<int>("ask")](int n) {
+        if (!*armed) return;
+        if ((*asked)++ == 0)
+            callback(n);
+        else
+            later(n);
+    };
+}
+// An owner of the one-axis list that is not an engine object; it answers through a copy.
+struct ListOwner : IScrollWindow {
+    std::function<void(int)> onAsk;
+    void FreshScrollItem(int n) override {
+        if (const auto f = onAsk) f(n);
+    }
+    void Reset() override {}
+};
+
+// The one-axis list asks for entries while Init shows the window, or while a scroll by
+// three cells brings new indexes in (the scroll view reports in the frame). The callback
+// clears itself by an Init with no owner.
+template <bool byScroll>
+Subject ListAsked(CallbackReentryTest& t) {
+    ListView v = MakeListView(t);
+    auto* list = v.object->AddComponent<UIScroller>();
+    list->_movement = UIScroller::Arrangement::Vertical;
+    list->cellHeight = 100;
+    list->_content = Handle<UiRect>(v.content);
+    list->ScrollView = Handle<engine::ScrollPane>(v.pane);
+    const Handle<engine::Component> self = list->GetHandle();
+    v.pane->onValueChanged.AddListener([self](Vector2 pos) {
+        if (auto* l = dynamic_cast<UIScroller*>(self.Get())) l->OnValueChange(pos);
+    });
+    auto armed = std::make_shared<bool>(false);
+    auto owner = std::make_shared<ListOwner>();
+    owner->onAsk = AskOnce(t, armed);
+    if (byScroll) list->Init(owner.get(), 20);
+    return {v.object->GetHandle(), [list] { list->Init(nullptr, 0); },
+            [&t, list, owner, armed, v] {
+                *armed = true;
+                if (!byScroll) return list->Init(owner.get(), 20);
+                v.content->SetAnchoredPosition({0, 315});
+                t.RunTimedFrames(1);
+            }};
+}
+
+// A grid of one 100 px cell a line, six lines at a time, on the view.
+UIScrollerLine* MakeGrid(const ListView& v) {
+    auto* grid = v.object->AddComponent<UIScrollerLine>();
+    grid->_movement = UIScrollerLine::Arrangement::Vertical;
+    grid->cellHeight = 100;
+    grid->maxPerLine = 1;
+    grid->_content = Handle<UiRect>(v.content);
+    grid->ScrollView = Handle<engine::ScrollPane>(v.pane);
+    return grid;
+}
+
+// The grid's refresh action, the same two ways; it replaces itself through Init.
+template <bool byScroll>
+Subject GridAsked(CallbackReentryTest& t) {
+    ListView v = MakeListView(t);
+    UIScrollerLine* grid = MakeGrid(v);
+    auto armed = std::make_shared<bool>(false);
+    if (byScroll) grid->Init(AskOnce(t, armed), 20);
+    return {v.object->GetHandle(), [grid] { grid->Init(nullptr, 0); },
+            [&t, grid, armed, v] {
+                *armed = true;
+                if (!byScroll) return grid->Init(AskOnce(t, armed), 20);
+                v.content->SetAnchoredPosition({0, 315});
+                t.RunTimedFrames(1);
+            }};
+}
+
+// The grid's entries' one-shot parking callbacks: a scroll parks all six; the first parked
+// runs the callback under test, the others are sentinels.
+Subject GridEntryParked(CallbackReentryTest& t) {
+    ListView v = MakeListView(t);
+    UIScrollerLine* grid = MakeGrid(v);
+    auto first = std::make_shared<ItemIndexLine*>(nullptr);
+    grid->Init(
+        [grid](int n) {
+            auto entry = std::make_shared<ItemIndexLine>();
+            entry->SetScroller(grid);
+            entry->SetIndex(n);
+            grid->_itemList.push_back(entry);
+        },
+        20);
+    return {v.object->GetHandle(), [&t, first] { (*first)->OnSetFalseDel = t.Sentinel<>("replacement"); },
+            [&t, grid, first, v] {
+                // Parked last to first: the last entry's callback runs first.
+                *first = grid->_itemList.back().get();
+                for (const auto& entry : grid->_itemList) entry->OnSetFalseDel = t.Sentinel<>("parked");
+                (*first)->OnSetFalseDel = t.Callback<>();
+                v.content->SetAnchoredPosition({0, 1000});
+                t.RunTimedFrames(1);
+            }};
+}
+
+// A text scroller on a 924 x 100 scroll view, dragged 60 px down: its begin-drag action, or
+// its end-drag action resumed at the end of the drag or 0.7 s later (no scrollbar near its
+// end). The other action is a sentinel; each clears both with SetDragAction.
+enum class DragAction { Begin, End, EndLater };
+template <DragAction which>
+Subject TextScrollerDragged(CallbackReentryTest& t) {
+    SceneObject* o = t.MakeUi("Log", {0, 0}, {924, 100});
+    o->AddComponent<engine::TextureImage>();
+    auto* pane = o->AddComponent<engine::ScrollPane>();
+    pane->horizontal = false;
+    auto* root = t.MakeUi("Root", {0, 0}, {924, 0}, o)->GetComponent<UiRect>();
+    pane->content = Handle<UiRect>(root);
+    auto* scroller = o->AddComponent<TextScroller>();
+    scroller->MyScrollView = Handle<engine::ScrollPane>(pane);
+    scroller->RootTextItem = Handle<UiRect>(root);
+    const bool begin = which == DragAction::Begin;
+    scroller->SetDragAction(begin ? t.Callback<>() : t.Sentinel<>("begin"),
+                            begin ? t.Sentinel<>("end") : t.Callback<>(), true,
+                            which != DragAction::EndLater);
+    const Vector2 at = t.At(*o);
+    return {o->GetHandle(), [scroller] { scroller->SetDragAction(nullptr, nullptr, false); },
+            [&t, at] {
+                t.DragPath(at, at + Vector2{0, -60}, true);
+                if (which == DragAction::EndLater) t.RunTimedFrames(12);  // past 0.7 s
+            }};
+}
+
+// A tween controller on a window, its target a child: the end callback of an empty play
+// (inside DoSelfAnimation) or of a 0.125 s play (in a frame). It replaces itself; the end
+// clears that too.
+template <bool empty>
+Subject TweenEnded(CallbackReentryTest& t) {
+    SceneObject* window = t.MakeUi("Window", {0, 0}, {100, 100});
+    SceneObject* target = t.MakeUi("Target", {0, 0}, {10, 10}, window);
+    auto* ctrl = window->AddComponent<UIAnimationBaseCtrl>();
+    ctrl->m_AnimationObj = target->GetHandle();
+    if (!empty) {
+        auto entry = std::make_shared<AnimationData>();
+        entry->m_Duration = 0.125f;
+        ctrl->m_AnimationData.push_back(entry);
+    }
+    ctrl->m_OverCallBack = t.Callback<>();
+    return {window->GetHandle(), [&t, ctrl] { ctrl->m_OverCallBack = t.Sentinel<>("replacement"); },
+            [&t, ctrl] {
+                ctrl->DoSelfAnimation();
+                t.RunTimedFrames(4);
+            }};
+}
+// The target's handlers close the window holding the controller: when DoSelfAnimation
+// switches the target on, or when the play's end switches it off. The end callback is a
+// sentinel.
+template <bool onDisable>
+Subject TweenTargetHandler(CallbackReentryTest& t) {
+    SceneObject* window = t.MakeUi("Window", {0, 0}, {100, 100});
+    SceneObject* target = t.MakeUi("Target", {0, 0}, {10, 10}, window);
+    target->SetActive(false);
+    auto* handler = target->AddComponent<ActiveHandler>();
+    (onDisable ? handler->onDisable : handler->onEnable) = t.Callback<>();
+    auto* ctrl = window->AddComponent<UIAnimationBaseCtrl>();
+    ctrl->m_AnimationObj = target->GetHandle();
+    ctrl->m_PlayEndInactive = true;
+    auto entry = std::make_shared<AnimationData>();
+    entry->m_Duration = 0.125f;
+    ctrl->m_AnimationData.push_back(entry);
+    ctrl->m_OverCallBack = t.Sentinel<>("over");
+    return {window->GetHandle(), [handler] { handler->onEnable = handler->onDisable = nullptr; },
+            [&t, ctrl] {
+                ctrl->DoSelfAnimation();
+                t.RunTimedFrames(4);
+            }};
+}
+
+// Selecting a selection button plays its two controllers (empty plays, ending at once):
+// the first one's end callback closes the window; the second's is a sentinel.
+Subject SelectionControllerEnded(CallbackReentryTest& t) {
+    SceneObject* window = t.MakeUi("Window", {0, 0}, {200, 200});
+    auto* select = window->AddComponent<SelectBtnCoolTime>();
+    select->m_ImageSelected = engine::MakeHandle(
+        t.MakeUi("Frame", {0, 0}, {110, 110}, window)->AddComponent<engine::SpriteImage>());
+    select->m_IconImage =
+        engine::MakeHandle(t.MakeUi("Icon", {0, 0}, {80, 80}, window)->AddComponent<engine::SpriteImage>());
+    for (const char* name : {"First", "Second"}) {
+        auto* ctrl = t.MakeUi(name, {0, 0}, {10, 10}, window)->AddComponent<UIAnimationBaseCtrl>();
+        ctrl->m_AnimationObj = ctrl->Owner().GetHandle();
+        select->m_Ani.push_back(engine::MakeHandle(ctrl));
+    }
+    UIAnimationBaseCtrl* first = select->m_Ani[0].Get();
+    first->m_OverCallBack = t.Callback<>();
+    select->m_Ani[1]->m_OverCallBack = t.Sentinel<>("second");
+    return {window->GetHandle(), [first] { first->m_OverCallBack = nullptr; },
+            [select] { select->SwitchSelect(true); }};
+}
+
+// Pooled effects: the release callback when the object is destroyed, by a caller at once,
+// by the effect's own countdown or end action in a frame. It takes itself back with Init.
+template <class Effect>
+Effect* MakeEffect(CallbackReentryTest& t, const std::function<void(Effect&)>& configure = {}) {
+    SceneObject* o = t.MakeUi("Fx", {0, 0}, {10, 10});
+    o->SetActive(false);  // configured before its first enable
+    auto* fx = o->AddComponent<Effect>();
+    if constexpr (std::is_same_v<Effect, PlayFrameEffect>) fx->PlayOnEnable = false;
+    if (configure) configure(*fx);
+    fx->Init("fx", t.Callback<>());
+    o->SetActive(true);
+    return fx;
+}
+template <class Effect>
+Subject EffectDestroyedByACaller(CallbackReentryTest& t) {
+    Effect* fx = MakeEffect<Effect>(t);
+    const Handle<SceneObject> object = fx->Owner().GetHandle();
+    return {object, [fx] { fx->Init("fx", nullptr); },
+            [&t, object] { t.world.DestroyImmediate(object.Get()); }};
+}
+Subject TimedEffectCountdown(CallbackReentryTest& t) {
+    DestroySelf* fx = MakeEffect<DestroySelf>(t, [](DestroySelf& e) {
+        e.IsDestory = true;
+        e.DestoryTime = 0.125f;
+    });
+    return {fx->Owner().GetHandle(), [fx] { fx->Init("fx", nullptr); }, [&t] { t.RunTimedFrames(4); }};
+}
+Subject FrameEffectEndAction(CallbackReentryTest& t) {
+    PlayFrameEffect* fx = MakeEffect<PlayFrameEffect>(t, [](PlayFrameEffect& e) {
+        e.EndType = PlayFrameEndType::Destroy;
+        e.MyImage = engine::MakeHandle(e.Owner().AddComponent<engine::SpriteImage>());
+        e.SpriteList.push_back({"f", nullptr});
+        e.PlaySpd = 0.0625f;
+    });
+    return {fx->Owner().GetHandle(), [fx] { fx->Init("fx", nullptr); },
+            [&t, fx] {
+                fx->Play();
+                t.RunTimedFrames(4);
+            }};
+}
+// Enabling a timed effect switches its children on; the first child's enable handler
+// closes the effect. The second child's is a sentinel, and a delayed child would start a
+// routine on the effect.
+Subject TimedEffectChildEnabled(CallbackReentryTest& t) {
+    SceneObject* o = t.MakeUi("Fx", {0, 0}, {10, 10});
+    o->SetActive(false);
+    auto* fx = o->AddComponent<DestroySelf>();
+    ActiveHandler* first = nullptr;
+    for (const char* name : {"A", "B"}) {
+        SceneObject* child = t.MakeUi(name, {0, 0}, {10, 10}, o);
+        child->SetActive(false);
+        auto* handler = child->AddComponent<ActiveHandler>();
+        handler->onEnable = first ? t.Sentinel<>("second child") : t.Callback<>();
+        if (!first) first = handler;
+        fx->m_EnableList.push_back(engine::MakeHandle(&child->Transform()));
+    }
+    fx->m_ActiveList.push_back({0.5f, {}});
+    return {o->GetHandle(), [first] { first->onEnable = nullptr; }, [o] { o->SetActive(true); }};
+}
+
 std::vector<Row> Table() {
     std::vector<Row> rows;
     const auto add = [&rows](const char* component, const char* event, Factory make,
@@ -582,6 +883,25 @@ std::vector<Row> Table() {
     add("RichTextInput", "end-edit listener", &InputFieldEndEdit);
 
     // ---- Recycling lists, text scrollers, the tween controller, pooled effects
+    add("UIScroller", "owner asked for an entry during Init", &ListAsked<false>);
+    add("UIScroller", "owner asked for an entry during a scroll", &ListAsked<true>);
+    add("UIScrollerLine", "refresh action during Init", &GridAsked<false>);
+    add("UIScrollerLine", "refresh action during a scroll", &GridAsked<true>);
+    add("UIScrollerLine", "entry parking callback during a scroll", &GridEntryParked);
+    add("TextScroller", "begin-drag action", &TextScrollerDragged<DragAction::Begin>);
+    add("TextScroller", "end-drag action at the end of the drag", &TextScrollerDragged<DragAction::End>);
+    add("TextScroller", "end-drag action 0.7 s after the drag", &TextScrollerDragged<DragAction::EndLater>);
+    add("UIAnimationBaseCtrl", "end callback of an empty play", &TweenEnded<true>);
+    add("UIAnimationBaseCtrl", "end callback of a play ending in a frame", &TweenEnded<false>);
+    add("UIAnimationBaseCtrl", "target enable handler when the play starts", &TweenTargetHandler<false>);
+    add("UIAnimationBaseCtrl", "target disable handler at the end of the play", &TweenTargetHandler<true>);
+    add("SelectBtnCoolTime", "controller end callback on selection", &SelectionControllerEnded);
+    add("DestroySelf", "release callback, destroyed by a caller", &EffectDestroyedByACaller<DestroySelf>);
+    add("DestroySelf", "release callback, destroyed by its countdown", &TimedEffectCountdown);
+    add("DestroySelf", "child enable handler", &TimedEffectChildEnabled);
+    add("PlayFrameEffect", "release callback, destroyed by a caller",
+        &EffectDestroyedByACaller<PlayFrameEffect>);
+    add("PlayFrameEffect", "release callback, destroyed by its end action", &FrameEffectEndAction);
 
     return rows;
 }
