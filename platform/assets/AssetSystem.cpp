@@ -43,9 +43,10 @@ std::span<const std::uint8_t> AsBytes(std::string_view text) {
 // Into a cache folder (made first) through AtomicFile: a unique, locked temporary file that
 // a failed write removes, synced before the rename, so a reader never sees a half-written
 // file and two players writing the same file never take each other's temporary file.
-void WriteCached(const fs::path& path, std::span<const std::uint8_t> data) {
+void WriteCached(const fs::path& path, std::span<const std::uint8_t> data,
+                 AtomicFile::Sweep sweep = AtomicFile::Sweep::OwnTemporaries) {
     fs::create_directories(path.parent_path());
-    AtomicFile::Replace(path, data);
+    AtomicFile::Replace(path, data, 0644, sweep);
 }
 
 std::string Trimmed(std::string_view s) {
@@ -411,6 +412,8 @@ AssetSystem::Handle AssetSystem::DownloadDependencies(const ResourceLocation& lo
         std::string error;
     };
     auto pending = std::make_shared<Pending>(Pending{location, missing.size(), total, cached, {}});
+    // What killed downloads left is swept once here, not before each of thousands of writes.
+    AtomicFile::SweepTemporaries(BundleCachePath());
     for (const std::size_t i : missing) {
         const BundleInfo& bundle = dependencies[i];
         // Its declared size caps the answer: a longer one fails while it arrives.
@@ -425,7 +428,7 @@ AssetSystem::Handle AssetSystem::DownloadDependencies(const ResourceLocation& lo
                 error = "bundle " + bundle.name + " does not match its hash";
             } else {
                 try {
-                    WriteCached(fs::path(BundleCachePath()) / bundle.name, request.Bytes());
+                    WriteCached(fs::path(BundleCachePath()) / bundle.name, request.Bytes(), AtomicFile::Sweep::None);
                 } catch (const std::exception& e) {
                     error = "bundle " + bundle.name + ": " + e.what();
                 }

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <string_view>
 #include <system_error>
 #include <utility>
 
@@ -46,11 +47,26 @@ std::string AtomicFile::TempPrefix(const fs::path& target) {
     return "." + target.filename().string() + ".tmp-";
 }
 
-void AtomicFile::Replace(const fs::path& target, std::span<const std::uint8_t> bytes, mode_t mode) {
+void AtomicFile::SweepTemporaries(const fs::path& folder) {
+    // "." + a target's name + ".tmp-" + the six characters mkostemp fills in.
+    constexpr std::string_view tag = ".tmp-";
+    constexpr std::size_t suffix = tag.size() + 6;
+    std::error_code ignored;
+    SweepUnheldMatching(
+        folder,
+        [&](std::string_view name) {
+            return name.size() > suffix + 1 && name.front() == '.' &&
+                   name.substr(name.size() - suffix, tag.size()) == tag;
+        },
+        ignored);
+}
+
+void AtomicFile::Replace(const fs::path& target, std::span<const std::uint8_t> bytes, mode_t mode, Sweep sweep) {
     fs::path folder = target.parent_path();
     if (folder.empty()) folder = ".";
     const std::string prefix = TempPrefix(target);
-    SweepUnheld(folder, prefix);  // what killed writers left; a live writer holds its own
+    // What killed writers left; a live writer holds its own.
+    if (sweep == Sweep::OwnTemporaries) SweepUnheld(folder, prefix);
     auto [file, temp] = CreateTemp(folder, prefix);
     try {
         if (::fchmod(file.Fd(), mode) != 0) Fail("cannot set the mode of", temp, errno);

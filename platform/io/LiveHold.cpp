@@ -111,6 +111,11 @@ bool RemoveUnlessHeld(const fs::path& path, std::error_code& ec) {
 }
 
 void SweepUnheld(const fs::path& folder, const std::string& prefix, std::error_code& ec) {
+    SweepUnheldMatching(folder, [&](std::string_view name) { return name.starts_with(prefix); }, ec);
+}
+
+void SweepUnheldMatching(const fs::path& folder, const std::function<bool(std::string_view)>& matches,
+                         std::error_code& ec) {
     ec.clear();
     std::error_code listError;
     fs::directory_iterator it(folder, listError);
@@ -119,7 +124,7 @@ void SweepUnheld(const fs::path& folder, const std::string& prefix, std::error_c
         return;
     }
     for (const fs::directory_iterator end; it != end; it.increment(listError)) {
-        if (!it->path().filename().string().starts_with(prefix)) continue;
+        if (!matches(it->path().filename().string())) continue;
         std::error_code removeError;
         if (!RemoveUnlessHeld(it->path(), removeError) && removeError && !ec) ec = removeError;
     }

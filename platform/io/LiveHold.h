@@ -5,7 +5,9 @@
 // AtomicFile marks its temporary files this way; unpacking and loading mark folders.
 
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 #include "platform/io/FileDescriptor.h"
@@ -52,5 +54,8 @@ bool RemoveUnlessHeld(const std::filesystem::path& path, std::error_code& ec);
 void SweepUnheld(const std::filesystem::path& folder, const std::string& prefix, std::error_code& ec);
 // The same, errors passed over.
 void SweepUnheld(const std::filesystem::path& folder, const std::string& prefix = "");
+// RemoveUnlessHeld on every entry of folder whose name `matches`; errors as above.
+void SweepUnheldMatching(const std::filesystem::path& folder,
+                         const std::function<bool(std::string_view name)>& matches, std::error_code& ec);
 
 }  // namespace engine

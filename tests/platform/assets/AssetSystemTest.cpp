@@ -359,12 +359,17 @@ TEST_F(AssetSystemTest, DownloadsDependenciesIntoTheCacheCheckedAndOnlyOnce) {
     const auto krop = ServeAndUpdate(served);
     ASSERT_EQ(krop.size(), 2u);
 
+    // What a download killed mid-write left: swept once when the next download starts.
+    persistent.Write("AssetBundleCache/.a.bundle.tmp-Ab12Cd", "killed");
+    persistent.Write("AssetBundleCache/.old.bundle.tmp-Zz99Yy", "killed");
     server.ClearRequests();
     auto first = assets().DownloadDependencies(krop[0]);
     EXPECT_FALSE(first->IsDone());
     Await(*first);
     EXPECT_TRUE(first->Succeeded()) << first->Error();
     EXPECT_EQ(first->Progress(), 1.0f);
+    EXPECT_EQ(ScopedTempDir::EntryNames(persistent.Path() / "AssetBundleCache"),
+              (std::vector<std::string>{"a.bundle", "b.bundle", "empty.bundle"}));
     EXPECT_EQ(persistent.Read("AssetBundleCache/a.bundle"), served.BundleData("a.bundle"));
     EXPECT_EQ(persistent.Read("AssetBundleCache/b.bundle"), served.BundleData("b.bundle"));
     EXPECT_EQ(persistent.Read("AssetBundleCache/empty.bundle"), "") << "a cap of 0 bytes is a cap, and an empty body fits";

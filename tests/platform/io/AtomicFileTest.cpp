@@ -76,6 +76,27 @@ TEST(AtomicFileTest, SweepsWhatAKilledWriterLeftButNotALiveWritersFile) {
     EXPECT_FALSE(fs::exists(live));
 }
 
+TEST(AtomicFileTest, AFolderIsSweptOnceForManyWritesWithoutTheirOwnSweeps) {
+    ScopedTempDir dir{"atomic"};
+    dir.Write(".a.bin.tmp-Ab12Cd", "killed");
+    dir.Write(".b.bin.tmp-Zz99Yy", "killed");
+    dir.Write(".b.bin.tmp-short", "not six characters after the tag");
+    dir.Write("c.bin.tmp-Ab12Cd", "not a temporary name");
+    const std::string live = dir.Write(".c.bin.tmp-live00", "half");
+    const int fd = ::open(live.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+
+    AtomicFile::Replace(dir.Path() / "a.bin", Bytes("a"), 0644, AtomicFile::Sweep::None);
+    EXPECT_TRUE(fs::exists(dir.Path() / ".a.bin.tmp-Ab12Cd")) << "the caller sweeps";
+
+    AtomicFile::SweepTemporaries(dir.Path());
+    EXPECT_EQ(Names(dir.Path()), (std::vector<std::string>{".b.bin.tmp-short", ".c.bin.tmp-live00", "a.bin",
+                                                           "c.bin.tmp-Ab12Cd"}));
+    ::close(fd);
+    AtomicFile::SweepTemporaries(dir.Path() / "missing");  // nothing there: nothing to do
+}
+
 TEST(AtomicFileTest, WritersKilledMidSaveNeverPileUpTemporaryFiles) {
     ScopedTempDir dir{"atomic"};
     const fs::path target = dir.Path() / "big.bin";
