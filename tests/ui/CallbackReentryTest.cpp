@@ -338,6 +338,21 @@ Subject TriggerWithEntries(CallbackReentryTest& t, Kind kind, bool throughMessag
 Subject TriggerPointerDownEntry(CallbackReentryTest& t) { return TriggerWithEntries(t, Kind::PointerDown, false); }
 Subject TriggerPointerUpTemplateEntry(CallbackReentryTest& t) { return TriggerWithEntries(t, Kind::PointerUp, true); }
 
+// A trigger on a child of a window whose own trigger has an entry of the kind (a sentinel):
+// the child's entry closes the window while the pointer's hover chain is being walked.
+Subject TriggerClosingItsWindow(CallbackReentryTest& t, Kind kind) {
+    SceneObject* window = t.MakeUi("Window", {0, 0}, {400, 300});
+    window->AddComponent<UiTrigger>()->EntryFor(kind).AddListener(t.Sentinel<InputEvent&>("window"));
+    SceneObject* child = t.MakeUi("Child", {0, 0}, {200, 80}, window);
+    child->AddComponent<engine::TextureImage>();
+    auto* trigger = child->AddComponent<UiTrigger>();
+    trigger->EntryFor(kind).AddListener(t.Callback<InputEvent&>());
+    const Vector2 at = t.At(*child);
+    return {window->GetHandle(), [trigger] { trigger->triggers.clear(); }, [&t, at] { t.input.Tap(at); }};
+}
+Subject TriggerEnterClosingItsWindow(CallbackReentryTest& t) { return TriggerClosingItsWindow(t, Kind::PointerEnter); }
+Subject TriggerExitClosingItsWindow(CallbackReentryTest& t) { return TriggerClosingItsWindow(t, Kind::PointerExit); }
+
 // ---- Buttons
 
 Subject ButtonClickOnATap(CallbackReentryTest& t) {
@@ -859,6 +874,8 @@ std::vector<Row> Table() {
     // ---- The event trigger
     add("UiTrigger", "pointer-down entry", &TriggerPointerDownEntry);
     add("UiTrigger", "template pointer-up entry", &TriggerPointerUpTemplateEntry);
+    add("UiTrigger", "pointer-enter entry of a child, closing the window, on a press", &TriggerEnterClosingItsWindow);
+    add("UiTrigger", "pointer-exit entry of a child, closing the window, on a release", &TriggerExitClosingItsWindow);
 
     // ---- Buttons
     add("Button", "click listener on a tap", &ButtonClickOnATap);
