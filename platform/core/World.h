@@ -134,7 +134,7 @@ class World {
     // memory: they are freed when the outermost scope ends. Hold one around every call into
     // component code from outside a frame phase (UI event dispatch, a public method that
     // calls out), so a callback that destroys its own object cannot free the caller's `this`;
-    // check IsDestroyed()/an object handle after the call-out before touching state.
+    // check IsAlive() (or an object handle) after the call-out before touching state.
     class KeepAliveScope {
       public:
         explicit KeepAliveScope(World& w) : w_(w) { ++w_.dispatchDepth_; }
