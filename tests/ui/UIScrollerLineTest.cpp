@@ -330,7 +330,9 @@ TEST_F(UIScrollerLineTest, OutOfRangeInsertsAndDeletesAreRefusedWithTheirMessage
     for (const Case& c :
          {Case{true, 11, "添加错误:11"}, Case{true, -1, "添加错误:-1"}, Case{false, 10, "删除错误:10"},
           Case{false, -1, "删除错误:-1"}, Case{true, kLargest, "添加错误:2147483647", kLargest},
-          Case{true, 0, "添加错误:0", kLargest}}) {
+          Case{true, 0, "添加错误:0", kLargest},
+          // Nothing to delete below a count of 0, down to the smallest.
+          Case{false, 0, "删除错误:0", std::numeric_limits<int>::min()}}) {
         SCOPED_TRACE(c.message);
         grid->SetDataCount(c.count);
         log.Clear();

@@ -220,6 +220,8 @@ TEST_F(UIScrollerTest, OutOfRangeInsertsAndDeletesAreRefusedWithTheirMessages) {
         // One more item than the largest count cannot be counted.
         {true, kLargest, "添加错误:2147483647", kLargest},
         {true, 0, "添加错误:0", kLargest},
+        // Nothing to delete below a count of 0, down to the smallest.
+        {false, 0, "删除错误:0", std::numeric_limits<int>::min()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);

@@ -163,7 +163,7 @@ bool UIScroller::AddItemIntoPanel(int index) {
 }
 
 void UIScroller::DelItem(int index) {
-    if (index < 0 || index > _dataCount - 1) {
+    if (index < 0 || index >= _dataCount) {
         recycling::LogDelError(index);
         return;
     }
@@ -183,7 +183,7 @@ bool UIScroller::DelItemFromPanel(int index) {
     // Only a cell the shift emptied is filled again: after a deletion beyond every entry
     // the highest entry still shows its index, and asking for it would make a second entry
     // for the same cell. No entry in use (highest -1): nothing to fill.
-    if (highest >= 0 && highest < _dataCount - 1 && !recycling::HasEntry(_itemList, highest))
+    if (highest >= 0 && highest + 1 < _dataCount && !recycling::HasEntry(_itemList, highest))
         return Fresh(highest);
     return true;
 }

@@ -221,7 +221,7 @@ bool UIScrollerLine::AddItemIntoPanel(int index) {
 }
 
 void UIScrollerLine::DelItem(int index) {
-    if (index < 0 || index > _dataCount - 1) {
+    if (index < 0 || index >= _dataCount) {
         recycling::LogDelError(index);
         return;
     }
@@ -242,7 +242,7 @@ bool UIScrollerLine::DelItemFromPanel(int index) {
     if (!walked) return false;
     const int highest = *walked;
     // As in UIScroller: only a cell the shift emptied is asked for again.
-    if (highest >= 0 && highest < _dataCount - 1 && !isExistDataByDataIndex(highest)) return Fresh(highest);
+    if (highest >= 0 && highest + 1 < _dataCount && !isExistDataByDataIndex(highest)) return Fresh(highest);
     return true;
 }
 
