@@ -412,8 +412,13 @@ AssetSystem::Handle AssetSystem::DownloadDependencies(const ResourceLocation& lo
         std::string error;
     };
     auto pending = std::make_shared<Pending>(Pending{location, missing.size(), total, cached, {}});
-    // What killed downloads left is swept once here, not before each of thousands of writes.
-    AtomicFile::SweepTemporaries(BundleCachePath());
+    // What killed downloads left is swept once, at this system's first download: a sweep
+    // lists the whole folder, and the loader downloads location by location (thousands of
+    // them, a bundle or two each), so a sweep per download would cost the square again.
+    if (!bundleCacheSwept_) {
+        AtomicFile::SweepTemporaries(BundleCachePath());
+        bundleCacheSwept_ = true;
+    }
     for (const std::size_t i : missing) {
         const BundleInfo& bundle = dependencies[i];
         // Its declared size caps the answer: a longer one fails while it arrives.

@@ -132,6 +132,7 @@ private:
     AssetSettings settings_;
     std::shared_ptr<bool> alive_;
     bool initialized_ = false;
+    bool bundleCacheSwept_ = false;  // of the temporary files that killed writers left
     std::string remote_;
     std::vector<LoadedCatalog> catalogs_;
     std::vector<std::weak_ptr<AssetOperation>> live_;
