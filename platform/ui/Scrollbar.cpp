@@ -24,15 +24,17 @@ float Scrollbar::Snap(float v) const {
 
 float Scrollbar::Value() const { return Snap(value_); }
 
-void Scrollbar::Set(float v, bool notify) {
+bool Scrollbar::Set(float v, bool notify) {
     const float snapped = Snap(v);
-    if (snapped == value_) return;
+    if (snapped == value_) return true;
     value_ = snapped;
     UpdateVisuals();
-    if (!notify) return;
-    // A listener may destroy the bar's object (a scroll view bound to it may close its window).
+    if (!notify) return true;
+    // A listener may destroy the bar's object (a scroll view bound to it may close its
+    // window): whether it lives is read before the scope ends and may free it.
     World::KeepAliveScope keepAlive(GetWorld());
     onValueChanged.Invoke(value_);
+    return IsAlive();
 }
 
 void Scrollbar::SetSize(float v) {
@@ -41,11 +43,8 @@ void Scrollbar::SetSize(float v) {
 }
 
 void Scrollbar::SetNumberOfSteps(int steps) {
-    World::KeepAliveScope keepAlive(GetWorld());
     numberOfSteps_ = steps;
-    Set(value_, true);
-    if (!IsAlive()) return;
-    UpdateVisuals();
+    if (Set(value_, true)) UpdateVisuals();  // not when a listener destroyed the bar
 }
 
 void Scrollbar::SetDirection(Direction d) {

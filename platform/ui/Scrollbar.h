@@ -45,7 +45,8 @@ protected:
     void OnEnable() override;
 
 private:
-    void Set(float v, bool notify);
+    // False when a listener destroyed this control: the caller then touches nothing of it.
+    bool Set(float v, bool notify);
     float Snap(float v) const;
     void UpdateVisuals();
     // The value that puts the handle's centre under the pointer.

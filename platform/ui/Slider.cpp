@@ -27,37 +27,33 @@ float Slider::ClampValue(float v) const {
 
 float Slider::Value() const { return ClampValue(value_); }
 
-void Slider::Set(float v, bool notify) {
+bool Slider::Set(float v, bool notify) {
     const float clamped = ClampValue(v);
-    if (clamped == value_) return;
+    if (clamped == value_) return true;
     value_ = clamped;
     UpdateVisuals();
-    if (!notify) return;
-    // A listener may destroy the slider's object while the caller still holds the slider.
+    if (!notify) return true;
+    // A listener may destroy the slider's object while the caller still holds the slider:
+    // whether it lives is read before the scope ends and may free it.
     World::KeepAliveScope keepAlive(GetWorld());
     onValueChanged.Invoke(value_);
+    return IsAlive();
 }
 
 // The setters below draw after notifying: not when a listener destroyed the slider.
 void Slider::SetMinValue(float v) {
-    World::KeepAliveScope keepAlive(GetWorld());
     minValue_ = v;
-    Set(value_, true);
-    if (IsAlive()) UpdateVisuals();
+    if (Set(value_, true)) UpdateVisuals();
 }
 
 void Slider::SetMaxValue(float v) {
-    World::KeepAliveScope keepAlive(GetWorld());
     maxValue_ = v;
-    Set(value_, true);
-    if (IsAlive()) UpdateVisuals();
+    if (Set(value_, true)) UpdateVisuals();
 }
 
 void Slider::SetWholeNumbers(bool v) {
-    World::KeepAliveScope keepAlive(GetWorld());
     wholeNumbers_ = v;
-    Set(value_, true);
-    if (IsAlive()) UpdateVisuals();
+    if (Set(value_, true)) UpdateVisuals();
 }
 
 void Slider::SetDirection(Direction d) {

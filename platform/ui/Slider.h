@@ -52,7 +52,8 @@ protected:
     void OnEnable() override;
 
 private:
-    void Set(float v, bool notify);
+    // False when a listener destroyed this control: the caller then touches nothing of it.
+    bool Set(float v, bool notify);
     float ClampValue(float v) const;
     void UpdateVisuals();
     void UpdateDrag(const PointerEvent& event);
