@@ -2,12 +2,14 @@
 // The steps the one-axis and the grid recycling list views share, over their entry types
 // (ItemIndex, ItemIndexLine: Index, SetIndex, SetFalse, View) held by shared pointers:
 // parking, taking entries back into the pool, handing out pooled views, the insert and
-// delete walks, the refusal messages and the checked cell arithmetic.
+// delete walks, the refusal of inserts and deletes out of range (with their messages) and
+// the checked cell arithmetic.
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <deque>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -41,9 +43,20 @@ inline int FloorCell(float position, float cell) {
     return engine::SaturatingCast<int>(std::floor(static_cast<double>(position) / static_cast<double>(cell)));
 }
 
-// "添加错误:" / "删除错误:" and the index, to the engine's error log.
-inline void LogAddError(int index) { engine::EngineLog::Error("添加错误:" + std::to_string(index)); }
-inline void LogDelError(int index) { engine::EngineLog::Error("删除错误:" + std::to_string(index)); }
+// Whether an insert at index is refused, which logs "添加错误:" and the index to the engine's
+// error log: a negative index would hand the owner a negative data index, and at the largest
+// count one more item cannot be counted, so both are refused like an index past the end.
+inline bool RefuseAdd(int index, int dataCount) {
+    if (index >= 0 && index <= dataCount && dataCount < std::numeric_limits<int>::max()) return false;
+    engine::EngineLog::Error("添加错误:" + std::to_string(index));
+    return true;
+}
+// The same for a delete ("删除错误:"): index must name an item, below the data count.
+inline bool RefuseDelete(int index, int dataCount) {
+    if (index >= 0 && index < dataCount) return false;
+    engine::EngineLog::Error("删除错误:" + std::to_string(index));
+    return true;
+}
 
 // The short-list look: no scroll-bar bindings on the scroll view, the bar's object inactive.
 inline void HideScrollbar(engine::ScrollPane* pane, engine::Scrollbar* bar) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <string>
 
 #include "platform/core/World.h"
@@ -200,12 +199,7 @@ void UIScrollerLine::TurnIndexItem(int index) {
 // ---- Inserts and deletes
 
 void UIScrollerLine::AddItem(int index) {
-    // A negative index would hand the owner a negative data index, and at the largest count
-    // one more item cannot be counted: both are refused like an index past the end.
-    if (index > _dataCount || index < 0 || _dataCount == std::numeric_limits<int>::max()) {
-        recycling::LogAddError(index);
-        return;
-    }
+    if (recycling::RefuseAdd(index, _dataCount)) return;
     engine::World::KeepAliveScope keep(GetWorld());
     if (!AddItemIntoPanel(index)) return;
     ++_dataCount;
@@ -221,10 +215,7 @@ bool UIScrollerLine::AddItemIntoPanel(int index) {
 }
 
 void UIScrollerLine::DelItem(int index) {
-    if (index < 0 || index >= _dataCount) {
-        recycling::LogDelError(index);
-        return;
-    }
+    if (recycling::RefuseDelete(index, _dataCount)) return;
     engine::World::KeepAliveScope keep(GetWorld());
     if (!DelItemFromPanel(index)) return;
     --_dataCount;
