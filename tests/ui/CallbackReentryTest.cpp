@@ -38,6 +38,7 @@
 #include "platform/ui/Scrollbar.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/SpriteImage.h"
+#include "platform/ui/TextLabel.h"
 #include "platform/ui/TextureImage.h"
 #include "platform/ui/UiTrigger.h"
 #include "ui/animation/UIAnimationBaseCtrl.h"
@@ -716,6 +717,31 @@ Subject TextScrollerDragged(CallbackReentryTest& t) {
             }};
 }
 
+// A text scroller at its cap of two chunks, on a view lower than one chunk: the append that
+// reuses the oldest chunk moves the view to its bottom, and the view's value listener closes
+// the log. The listener removes itself from the view.
+Subject TextScrollerAppendAtTheCap(CallbackReentryTest& t) {
+    SceneObject* o = t.MakeUi("Log", {0, 0}, {924, 10});
+    o->AddComponent<engine::TextureImage>();
+    auto* pane = o->AddComponent<engine::ScrollPane>();
+    pane->horizontal = false;
+    auto* root = t.MakeUi("Root", {0, 0}, {924, 0}, o)->GetComponent<UiRect>();
+    pane->content = Handle<UiRect>(root);
+    SceneObject* line = t.world.CreateTemplate("Line");
+    line->AddComponent<UiRect>();
+    auto* scroller = o->AddComponent<TextScroller>();
+    scroller->TextTemplate = Handle<engine::TextLabel>(line->AddComponent<engine::TextLabel>());
+    scroller->MyScrollView = Handle<engine::ScrollPane>(pane);
+    scroller->RootTextItem = Handle<UiRect>(root);
+    scroller->MaxItemNum = 2;
+    scroller->ItemHeight = 1;  // a chunk with text in it is full
+    scroller->AddNewTextLine("first");
+    scroller->AddNewTextLine("second");
+    pane->onValueChanged.AddListener(t.Callback<Vector2>());
+    return {o->GetHandle(), [pane] { pane->onValueChanged.RemoveAllListeners(); },
+            [scroller] { scroller->AddNewTextLine("third"); }};
+}
+
 // A tween controller on a window, its target a child: the end callback of an empty play
 // (inside DoSelfAnimation) or of a 0.125 s play (in a frame). It replaces itself; the end
 // clears that too.
@@ -908,6 +934,7 @@ std::vector<Row> Table() {
     add("TextScroller", "begin-drag action", &TextScrollerDragged<DragAction::Begin>);
     add("TextScroller", "end-drag action at the end of the drag", &TextScrollerDragged<DragAction::End>);
     add("TextScroller", "end-drag action 0.7 s after the drag", &TextScrollerDragged<DragAction::EndLater>);
+    add("TextScroller", "scroll view listener on an append at the cap", &TextScrollerAppendAtTheCap);
     add("UIAnimationBaseCtrl", "end callback of an empty play", &TweenEnded<true>);
     add("UIAnimationBaseCtrl", "end callback of a play ending in a frame", &TweenEnded<false>);
     add("UIAnimationBaseCtrl", "target enable handler when the play starts", &TweenTargetHandler<false>);

@@ -120,6 +120,9 @@ void TextScroller::DropDeadChunks() {
 }
 
 void TextScroller::AddText(std::string msg, bool newLine, bool canNewText, bool needClear) {
+    // The scroll view's listeners (at the cap the view moves to its bottom) may close the
+    // window holding this scroller: it then appends nothing more.
+    engine::World::KeepAliveScope keep(GetWorld());
     if (needClear) Clear();
     DropDeadChunks();
 
@@ -144,6 +147,7 @@ void TextScroller::AddText(std::string msg, bool newLine, bool canNewText, bool 
                 mTextList.erase(mTextList.begin());
                 mTextList.push_back(oldest);
                 MyScrollView->SetNormalizedPosition({0, 0});
+                if (!IsAlive()) return;
                 const engine::UiRect* previous = nullptr;
                 for (std::size_t i = 0; i + 1 < mTextList.size(); ++i) {
                     engine::TextLabel* chunk = mTextList[i].Get();
