@@ -28,14 +28,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::vector<std::string> Names(const fs::path& folder) {
-    std::vector<std::string> out;
-    std::error_code ec;
-    for (const auto& e : fs::directory_iterator(folder, ec)) out.push_back(e.path().filename().string());
-    std::sort(out.begin(), out.end());
-    return out;
-}
-
 // A "Name:   123 kB" line of /proc/self/status, in kB (-1 when absent).
 long StatusKb(const char* name) {
     std::ifstream status("/proc/self/status");
@@ -469,14 +461,14 @@ TEST_F(AssetSystemTest, AFailedBundleWriteLeavesNoPartialFile) {
     ASSERT_TRUE(child.finished);
     EXPECT_TRUE(child.text.starts_with("bundle a.bundle: ")) << child.text;
     EXPECT_NE(child.text.find("cannot write"), std::string::npos) << child.text;
-    EXPECT_EQ(Names(persistent.Path() / "AssetBundleCache"), std::vector<std::string>{})
+    EXPECT_EQ(ScopedTempDir::EntryNames(persistent.Path() / "AssetBundleCache"), std::vector<std::string>{})
         << "neither the bundle nor a temporary file";
 
     // The same download in this process, without the limit, stores the bundle.
     auto download = assets().DownloadDependencies(krop[0], true);
     Await(*download);
     EXPECT_TRUE(download->Succeeded()) << download->Error();
-    EXPECT_EQ(Names(persistent.Path() / "AssetBundleCache"), std::vector<std::string>{"a.bundle"});
+    EXPECT_EQ(ScopedTempDir::EntryNames(persistent.Path() / "AssetBundleCache"), std::vector<std::string>{"a.bundle"});
 }
 
 // Hostile catalogs, each small enough to send at once, against the preload path the asset
